@@ -1,0 +1,7 @@
+#include "content/game.h"
+
+namespace redoubt {
+
+void installGame() {}
+
+} // namespace redoubt

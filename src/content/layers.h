@@ -1,0 +1,17 @@
+#pragma once
+
+/// The layers of the game's objects, which decide what cameras draw, what casts hit and what collides.
+namespace redoubt::layers {
+
+constexpr int scenery = 0;
+constexpr int zone = 2;   ///< Triggers and markers, which casts pass through.
+constexpr int player = 8; ///< The rigs' own colliders.
+constexpr int playerBody = 9;
+constexpr int enemy = 10;      ///< Enemies' and animals' bodies and hit zones.
+constexpr int viewWeapon = 12; ///< Drawn only by the weapon camera.
+constexpr int playerProjectile = 13;
+constexpr int enemyProjectile = 14;
+constexpr int debris = 15;  ///< Cases, fragments and corpses' loose parts: they touch scenery alone.
+constexpr int barrier = 16; ///< Unseen walls that stop the player and nothing else.
+
+} // namespace redoubt::layers
