@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "kit/model.h"
+
+namespace art {
+
+/// Writes a binary glTF file. The asset name tells how far the file is from the pictures that it refers to.
+void writeGltf(const Model& model, const std::string& assetName, const std::string& path);
+
+} // namespace art
