@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace redoubt {
+
+/// Triangles of one material, in the space of their node.
+struct MeshData {
+    struct Vertex {
+        Vec3 position;
+        Vec3 normal;
+        Vec2 uv;
+        Color color{1};
+    };
+
+    std::vector<Vertex> vertices;
+    /// Three for each triangle (a, b, c), whose outward side is cross(b - a, c - a).
+    std::vector<std::uint32_t> indices;
+    Bounds bounds;
+
+    std::string materialName;
+    Color tint{1};
+    std::string picture; ///< The name of a picture asset; empty for none.
+    bool unlit = false;
+    bool transparent = false;
+    bool doubleSided = false;
+};
+
+struct ModelNode {
+    std::string name;
+    int parent = -1; ///< An earlier node, or -1 at the top.
+    Vec3 position;
+    Quat rotation = noRotation;
+    Vec3 scale{1};
+    std::vector<MeshData> meshes; ///< Empty for a joint or a marker.
+};
+
+/// The motion of named nodes over time. Values between keys are blended in a straight line.
+struct ClipData {
+    template <class Value>
+    struct Keys {
+        std::vector<float> times;
+        std::vector<Value> values;
+    };
+
+    /// Local values; a kind with no keys is left as it is.
+    struct Track {
+        std::string node;
+        Keys<Vec3> position;
+        Keys<Quat> rotation;
+        Keys<Vec3> scale;
+    };
+
+    std::string name;
+    float length = 0;
+    std::vector<Track> tracks;
+};
+
+/// A model as loaded, in the game's space.
+struct ModelAsset {
+    std::string name;
+    std::vector<ModelNode> nodes;
+    std::vector<ClipData> clips;
+};
+
+/// The model "props/crate" from assets/models/props/crate.glb, read once and kept. A missing or damaged file is fatal.
+const ModelAsset& loadModel(std::string_view name);
+
+} // namespace redoubt
