@@ -109,6 +109,7 @@ protected:
 
 private:
     friend class SceneObject;
+    friend class Scenes;
     friend class Scheduler;
     friend class World;
 

@@ -173,12 +173,13 @@ private:
     friend class Scenes;
     friend class World;
 
-    SceneObject(std::string name, Scene& scene, bool active);
+    explicit SceneObject(std::string name);
 
     void beginAdding();
     void adopt(std::unique_ptr<Component> component);
     std::vector<Component*> componentsInTree(Inactive inactive) const;
-    void attach(SceneObject* parent, Scene& scene);
+    void attach(SceneObject& parent);
+    void attach(Scene& scene);
     void detach();
     void markActivity(std::vector<Component*>& affected);
     void refreshActivity();
@@ -190,11 +191,11 @@ private:
     std::string tag_ = "Untagged";
     std::uint64_t id_;
     int layer_ = 0;
-    bool activeSelf_;
+    bool activeSelf_ = true;
     bool activeInTree_ = false;
     bool dying_ = false;
 
-    Scene* scene_; ///< Kept up to date for roots only.
+    Scene* scene_ = nullptr; ///< Set for roots only.
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
