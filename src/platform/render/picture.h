@@ -16,28 +16,30 @@ namespace redoubt {
 class Picture {
 public:
     enum class Format {
-        Colour,   ///< Four bytes a pixel: red, green, blue, opacity.
-        Coverage, ///< One byte a pixel: the opacity of white.
+        colour,   ///< Four bytes a pixel: red, green, blue, opacity.
+        coverage, ///< One byte a pixel: the opacity of white.
     };
 
     struct Pixels {
         std::string name;
-        Format format = Format::Colour;
+        Format format = Format::colour;
         glm::ivec2 size{0};
-        std::vector<uint8_t> bytes; ///< Colours are multiplied by their opacity.
-        unsigned revision = 0;      ///< Counts the writes.
+        std::vector<std::uint8_t> bytes; ///< Colours are multiplied by their opacity.
+        unsigned revision = 0;           ///< Counts the writes.
     };
 
     Picture() = default;
-    /// The baked picture of a name such as "icons/coin". Throws when it is missing or damaged.
+    /// The baked picture of a name such as "icons/coin". A missing or damaged one is fatal.
     explicit Picture(std::string_view name);
     /// As above, but empty when there is no such picture.
     static Picture find(std::string_view name);
     /// A transparent picture to `write` into.
-    static Picture blank(int width, int height, Format format = Format::Colour);
+    static Picture blank(int width, int height, Format format = Format::colour);
+    /// Forgets the baked pictures that nothing holds any more.
+    static void freeUnused();
 
     /// Replaces a rectangle of pixels, which lies inside the picture.
-    void write(int x, int y, int width, int height, std::span<const uint8_t> bytes);
+    void write(int x, int y, int width, int height, std::span<const std::uint8_t> bytes);
 
     glm::ivec2 size() const { return pixels_ ? pixels_->size : glm::ivec2(0); }
     std::string name() const { return pixels_ ? pixels_->name : ""; }

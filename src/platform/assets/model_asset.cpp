@@ -1,0 +1,211 @@
+#include "platform/assets/model_asset.h"
+
+#include <tiny_gltf.h>
+#include <cstring>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/gtx/matrix_decompose.hpp>
+#include <map>
+#include <numeric>
+
+#include "platform/core/error.h"
+#include "platform/core/format.h"
+#include "platform/core/resources.h"
+
+namespace redoubt {
+namespace {
+
+// glTF's space is right-handed; mirroring x makes it the game's.
+Vec3 mirrored(Vec3 vector) {
+    return {-vector.x, vector.y, vector.z};
+}
+Quat mirroredRotation(Vec4 xyzw) {
+    return {xyzw.w, xyzw.x, -xyzw.y, -xyzw.z};
+}
+
+void require(bool holds, const char* otherwise) {
+    if (!holds) throw std::runtime_error(otherwise);
+}
+
+template <class Number>
+Number numberAt(const unsigned char* bytes) {
+    Number number;
+    std::memcpy(&number, bytes, sizeof number);
+    return number;
+}
+
+Vec4 vectorOr(const std::vector<double>& numbers, Vec4 vector) {
+    for (int i = 0; i < std::min(int(numbers.size()), 4); ++i) vector[i] = float(numbers[i]);
+    return vector;
+}
+
+/// The elements of one accessor, checked to lie inside their buffer.
+class Elements {
+public:
+    Elements(const tinygltf::Model& file, int index) : accessor_(file.accessors.at(index)) {
+        const auto& view = file.bufferViews.at(accessor_.bufferView);
+        const auto& buffer = file.buffers.at(view.buffer).data;
+        width_ = tinygltf::GetNumComponentsInType(accessor_.type);
+        numberSize_ = tinygltf::GetComponentSizeInBytes(accessor_.componentType);
+        stride_ = accessor_.ByteStride(view);
+        require(width_ > 0 && width_ <= 4 && numberSize_ > 0 && stride_ > 0, "an accessor is of an unknown kind");
+        require(size() > 0 && std::max({size(), view.byteOffset, accessor_.byteOffset}) <= buffer.size(),
+                "an accessor lies outside its buffer");
+        const std::size_t start = view.byteOffset + accessor_.byteOffset;
+        require(start + (size() - 1) * stride_ + width_ * numberSize_ <= buffer.size(),
+                "an accessor runs past its buffer");
+        bytes_ = &buffer[start];
+    }
+
+    std::size_t size() const { return accessor_.count; }
+
+    /// Whole numbers are read as fractions of their range, and a missing fourth number as 1.
+    Vec4 vector(std::size_t index) const {
+        require(index < size(), "an accessor is too short");
+        Vec4 vector{0, 0, 0, 1};
+        for (int i = 0; i < width_; ++i) {
+            const unsigned char* number = bytes_ + index * stride_ + i * numberSize_;
+            vector[i] = accessor_.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT
+                            ? numberAt<float>(number)
+                            : float(wholeAt(number)) / float((1ull << 8 * numberSize_) - 1);
+            require(std::isfinite(vector[i]), "a number is not finite");
+        }
+        return vector;
+    }
+
+    std::uint32_t whole(std::size_t index) const { return wholeAt(bytes_ + index * stride_); }
+
+private:
+    std::uint32_t wholeAt(const unsigned char* bytes) const {
+        return numberSize_ == 1   ? *bytes
+               : numberSize_ == 2 ? numberAt<std::uint16_t>(bytes)
+                                  : numberAt<std::uint32_t>(bytes);
+    }
+
+    const tinygltf::Accessor& accessor_;
+    const unsigned char* bytes_;
+    int width_, numberSize_, stride_;
+};
+
+void readMaterial(const tinygltf::Model& file, const tinygltf::Material& material, MeshData& mesh) {
+    const auto& surface = material.pbrMetallicRoughness;
+    mesh.materialName = material.name;
+    mesh.tint = vectorOr(surface.baseColorFactor, Color(1));
+    mesh.unlit = material.extensions.contains("KHR_materials_unlit");
+    mesh.transparent = material.alphaMode != "OPAQUE";
+    mesh.doubleSided = material.doubleSided;
+    if (surface.baseColorTexture.index >= 0)
+        mesh.picture = file.images.at(file.textures.at(surface.baseColorTexture.index).source).name;
+}
+
+MeshData readMesh(const tinygltf::Model& file, const tinygltf::Primitive& primitive) {
+    require(primitive.mode == TINYGLTF_MODE_TRIANGLES, "a mesh is not made of triangles");
+    require(primitive.attributes.contains("POSITION") && primitive.attributes.contains("NORMAL"),
+            "a mesh lacks positions or normals");
+    MeshData mesh;
+    mesh.vertices.resize(Elements(file, primitive.attributes.at("POSITION")).size());
+    const auto read = [&](const char* attribute, auto store) {
+        if (!primitive.attributes.contains(attribute)) return;
+        const Elements elements(file, primitive.attributes.at(attribute));
+        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) store(mesh.vertices[i], elements.vector(i));
+    };
+    read("POSITION", [&](auto& vertex, Vec3 value) { mesh.bounds.include(vertex.position = mirrored(value)); });
+    read("NORMAL", [](auto& vertex, Vec3 value) { vertex.normal = mirrored(value); });
+    read("TEXCOORD_0", [](auto& vertex, Vec2 value) { vertex.uv = value; });
+    read("COLOR_0", [](auto& vertex, Color value) { vertex.color = value; });
+
+    if (primitive.indices >= 0) {
+        const Elements indices(file, primitive.indices);
+        for (std::size_t i = 0; i < indices.size(); ++i) mesh.indices.push_back(indices.whole(i));
+    } else {
+        mesh.indices.resize(mesh.vertices.size());
+        std::iota(mesh.indices.begin(), mesh.indices.end(), 0);
+    }
+    require(mesh.indices.size() % 3 == 0 && std::ranges::max(mesh.indices) < mesh.vertices.size(),
+            "a triangle lacks a corner");
+    // The mirror turned each triangle inside out.
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
+
+    if (primitive.material >= 0) readMaterial(file, file.materials.at(primitive.material), mesh);
+    return mesh;
+}
+
+ModelNode readNode(const tinygltf::Model& file, const tinygltf::Node& source, int parent) {
+    Vec3 position = vectorOr(source.translation, Vec4(0)), scale = vectorOr(source.scale, Vec4(1));
+    Vec4 rotation = vectorOr(source.rotation, {0, 0, 0, 1});
+    if (source.matrix.size() == 16) {
+        Quat turn;
+        Vec3 skew;
+        Vec4 perspective;
+        glm::decompose(Mat4(glm::make_mat4(source.matrix.data())), scale, turn, position, skew, perspective);
+        rotation = {turn.x, turn.y, turn.z, turn.w};
+    }
+    ModelNode node{source.name, parent, mirrored(position), mirroredRotation(rotation), scale};
+    if (source.mesh >= 0)
+        for (const auto& primitive : file.meshes.at(source.mesh).primitives)
+            node.meshes.push_back(readMesh(file, primitive));
+    return node;
+}
+
+void readTree(const tinygltf::Model& file, int index, int parent, std::vector<ModelNode>& nodes) {
+    require(nodes.size() < file.nodes.size(), "its nodes are not a tree");
+    const int self = int(nodes.size());
+    nodes.push_back(readNode(file, file.nodes.at(index), parent));
+    for (const int child : file.nodes[index].children) readTree(file, child, self, nodes);
+}
+
+ClipData readClip(const tinygltf::Model& file, const tinygltf::Animation& animation) {
+    ClipData clip{animation.name};
+    for (const auto& channel : animation.channels) {
+        const std::string& node = file.nodes.at(channel.target_node).name;
+        auto track = std::ranges::find(clip.tracks, node, &ClipData::Track::node);
+        if (track == clip.tracks.end()) track = clip.tracks.insert(track, {node});
+
+        const auto& sampler = animation.samplers.at(channel.sampler);
+        const Elements times(file, sampler.input), values(file, sampler.output);
+        // A spline keeps each value between its two tangents.
+        const bool spline = sampler.interpolation == "CUBICSPLINE";
+        const auto read = [&](auto& keys, auto convert) {
+            for (std::size_t i = 0; i < times.size(); ++i) {
+                keys.times.push_back(times.vector(i).x);
+                keys.values.push_back(convert(values.vector(spline ? i * 3 + 1 : i)));
+            }
+            clip.length = std::max(clip.length, keys.times.back());
+        };
+        if (channel.target_path == "translation") read(track->position, mirrored);
+        if (channel.target_path == "rotation") read(track->rotation, mirroredRotation);
+        if (channel.target_path == "scale") read(track->scale, [](Vec3 scale) { return scale; });
+    }
+    return clip;
+}
+
+ModelAsset readModel(std::string_view name, const std::filesystem::path& path) {
+    require(std::filesystem::exists(path), "there is no such file");
+    tinygltf::TinyGLTF reader;
+    // Pictures are assets of their own, which a model only names.
+    reader.SetImageLoader([](auto...) { return true; }, nullptr);
+    tinygltf::Model file;
+    std::string error, warning;
+    const bool parsed = reader.LoadBinaryFromFile(&file, &error, &warning, path);
+    require(parsed && !file.scenes.empty(), "it is not a whole glTF file");
+
+    ModelAsset model{std::string(name)};
+    for (const int root : file.scenes.at(std::max(file.defaultScene, 0)).nodes) readTree(file, root, -1, model.nodes);
+    for (const auto& animation : file.animations) model.clips.push_back(readClip(file, animation));
+    return model;
+}
+
+} // namespace
+
+const ModelAsset& loadModel(std::string_view name) {
+    static std::map<std::string, ModelAsset, std::less<>> models;
+    if (const auto known = models.find(name); known != models.end()) return known->second;
+
+    const auto path = assetPath(format("models/{}.glb", name));
+    try {
+        return models.emplace(name, readModel(name, path)).first->second;
+    } catch (const std::exception& failure) {
+        throw FatalError(format("Cannot load the model {}: {}", path.string(), failure.what()));
+    }
+}
+
+} // namespace redoubt

@@ -1,0 +1,192 @@
+#include "platform/host/window.h"
+
+#include <SDL.h>
+#include <optional>
+
+#include "platform/core/error.h"
+#include "platform/input/input.h"
+
+namespace redoubt {
+namespace {
+
+constexpr glm::ivec2 smallestWindow{640, 360};
+
+[[noreturn]] void fail(const std::string& what) {
+    throw FatalError(what + " (" + SDL_GetError() + ")");
+}
+
+/// Keys are told by their place, so the movement keys lie together on every layout.
+std::optional<Key> keyAt(SDL_Scancode code) {
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return Key(int(Key::A) + code - SDL_SCANCODE_A);
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return Key(int(Key::Digit1) + code - SDL_SCANCODE_1);
+    switch (code) {
+        case SDL_SCANCODE_0: return Key::Digit0;
+        case SDL_SCANCODE_SPACE: return Key::Space;
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK: return Key::Escape;
+        case SDL_SCANCODE_GRAVE: return Key::BackQuote;
+        case SDL_SCANCODE_TAB: return Key::Tab;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+        case SDL_SCANCODE_LSHIFT:
+        case SDL_SCANCODE_RSHIFT: return Key::Shift;
+        case SDL_SCANCODE_LCTRL:
+        case SDL_SCANCODE_RCTRL: return Key::Control;
+        case SDL_SCANCODE_LALT:
+        case SDL_SCANCODE_RALT: return Key::Alt;
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_LEFT: return Key::Left;
+        case SDL_SCANCODE_RIGHT: return Key::Right;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<Key> keyOfButton(int button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return Key::MouseLeft;
+        case SDL_BUTTON_RIGHT: return Key::MouseRight;
+        case SDL_BUTTON_MIDDLE: return Key::MouseMiddle;
+        default: return std::nullopt;
+    }
+}
+
+/// Turns the desktop's events, which count points from the top left, into the game's.
+struct EventTranslator {
+    Input& input;
+    glm::vec2 points;
+    glm::vec2 pixels;
+
+    glm::vec2 screenPoint(glm::vec2 fraction) const { return glm::vec2(fraction.x, 1 - fraction.y) * pixels; }
+
+    void movePointer(int x, int y) const {
+        if (!SDL_GetRelativeMouseMode()) input.send(PointerMoveEvent{screenPoint(glm::vec2(x, y) / points)});
+    }
+
+    void key(std::optional<Key> key, bool down) const {
+        if (key) input.send(KeyEvent{*key, down});
+    }
+
+    void touch(TouchEvent::Kind kind, const SDL_TouchFingerEvent& event) const {
+        if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+        input.send(TouchEvent{kind, int(event.fingerId & INT32_MAX), screenPoint({event.x, event.y})});
+    }
+
+    void translate(const SDL_Event& event) const {
+        switch (event.type) {
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (!event.key.repeat) key(keyAt(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                movePointer(event.button.x, event.button.y);
+                key(keyOfButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            case SDL_MOUSEMOTION:
+                movePointer(event.motion.x, event.motion.y);
+                if (SDL_GetRelativeMouseMode()) input.send(MouseTravelEvent{{event.motion.xrel, -event.motion.yrel}});
+                break;
+            case SDL_MOUSEWHEEL: input.send(WheelEvent{event.wheel.preciseY}); break;
+            case SDL_FINGERDOWN: touch(TouchEvent::Kind::Down, event.tfinger); break;
+            case SDL_FINGERMOTION: touch(TouchEvent::Kind::Move, event.tfinger); break;
+            case SDL_FINGERUP: touch(TouchEvent::Kind::Up, event.tfinger); break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.send(FocusEvent{true});
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.send(FocusEvent{false});
+                break;
+        }
+    }
+};
+
+void startVideo(Window::Mode mode) {
+    const bool offScreen = mode == Window::Mode::offScreen;
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Only a window's events are pumped, so anything else must still die of its signals.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offScreen ? "1" : "0");
+    if (offScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("There is no display to open a window on");
+
+    // With no display, SDL falls back on a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!offScreen && (driver == "offscreen" || driver == "dummy"))
+        throw FatalError("There is no display to open a window on (check DISPLAY or WAYLAND_DISPLAY)");
+    SDL_StopTextInput();
+}
+
+void askForContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+} // namespace
+
+struct Window::Handles {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+
+    ~Handles() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+Window::Window(const std::string& title, glm::ivec2 size, Mode mode) : handles_(std::make_unique<Handles>()) {
+    startVideo(mode);
+    askForContext();
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (mode == Mode::fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    handles_->window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    if (handles_->window) handles_->context = SDL_GL_CreateContext(handles_->window);
+    if (!handles_->context) fail("OpenGL ES 3.0 is not available");
+    if (mode == Mode::offScreen) return;
+
+    SDL_SetWindowMinimumSize(handles_->window, std::min(size.x, smallestWindow.x), std::min(size.y, smallestWindow.y));
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() = default;
+
+glm::ivec2 Window::pixelSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(handles_->window, &size.x, &size.y);
+    return {std::max(size.x, 1), std::max(size.y, 1)};
+}
+
+bool Window::minimised() const {
+    return SDL_GetWindowFlags(handles_->window) & SDL_WINDOW_MINIMIZED;
+}
+
+bool Window::pumpEvents(Input& input) {
+    glm::ivec2 points;
+    SDL_GetWindowSize(handles_->window, &points.x, &points.y);
+    const EventTranslator translator{input, points, pixelSize()};
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) return false;
+        translator.translate(event);
+    }
+    return true;
+}
+
+void Window::capturePointer(bool capture) {
+    SDL_SetRelativeMouseMode(capture ? SDL_TRUE : SDL_FALSE);
+}
+
+void Window::keepScreenAwake(bool keep) {
+    keep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(handles_->window);
+}
+
+} // namespace redoubt

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+namespace redoubt {
+
+class Input;
+
+/// A desktop window whose OpenGL ES context is current for as long as it lives.
+class Window {
+public:
+    enum class Mode {
+        windowed,
+        fullScreen,
+        offScreen, ///< Only a context, which needs no display: for pictures taken by tools and tests.
+    };
+
+    /// Throws when there is no display or no usable OpenGL.
+    Window(const std::string& title, glm::ivec2 size, Mode mode);
+    ~Window();
+
+    /// In pixels, of which a high-density screen has several to a point.
+    glm::ivec2 pixelSize() const;
+    bool minimised() const;
+
+    /// Passes on what the player did. False once the window was closed or the process was asked to end.
+    bool pumpEvents(Input& input);
+    /// Hides the pointer and reports the mouse's travel instead of its place.
+    void capturePointer(bool capture);
+    void keepScreenAwake(bool keep);
+    /// Shows what was drawn.
+    void present();
+
+private:
+    struct Handles;
+    std::unique_ptr<Handles> handles_;
+};
+
+} // namespace redoubt

@@ -1,0 +1,246 @@
+#pragma once
+
+/// The renderer's shaders. Colours are stored as the screen shows them; squaring one gives its light, near enough,
+/// and far more cheaply than the exact curve. Whatever can be is worked out per vertex, since the renderer must also
+/// serve machines that shade every pixel on the processor.
+namespace redoubt::shaders {
+
+/// The air's colour toward a direction, which the sky's horizon and distant surfaces share.
+constexpr const char* atmosphere = R"(
+uniform vec3 toSun;
+uniform vec3 hazeColour;
+uniform vec3 glowColour;
+
+float glowToward(vec3 direction) {
+    float facing = 0.5 + 0.5 * dot(direction, toSun);
+    facing *= facing;
+    facing *= facing;
+    return 0.75 * facing * facing;
+}
+)";
+
+constexpr const char* surfaceVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 colour;
+layout(location = 3) in vec2 uv;
+
+uniform mat4 viewProjection;
+uniform mat4 worldToSun;
+uniform vec3 eye;
+uniform vec3 sunLight;
+uniform vec3 skyLight;
+uniform vec3 groundLight;
+uniform float hazeDensity;
+
+uniform mat4 model;
+uniform vec4 tint;
+uniform vec4 finish; // texture offset, how unlit, gloss
+
+out vec4 shaded; // light in shadow, haze depth
+out vec4 sunlit; // light that the sun adds, glow of the haze
+out vec4 inSun;  // place as the sun sees it, opacity
+#ifdef TEXTURED
+out vec4 coordinates; // in the picture, in the light map
+#endif
+#ifdef POINT_LIGHTS
+out vec3 place;
+out vec3 facing;
+out vec3 reflected;
+#endif
+
+void main() {
+    vec4 world = model * vec4(position, 1.0);
+    vec3 n = normalize(mat3(model) * normal);
+    vec3 view = normalize(world.xyz - eye);
+    gl_Position = viewProjection * world;
+
+    vec3 albedo = colour.rgb * tint.rgb;
+    albedo *= albedo;
+    float sun = dot(n, toSun);
+    // The sky is a little brighter on the sun's side, which keeps walls in shadow apart from each other.
+    vec3 ambient = mix(groundLight, skyLight, 0.58 + 0.42 * n.y) * (1.0 + 0.16 * sun);
+
+    vec3 mirrored = reflect(view, n);
+    float gleam = max(dot(mirrored, toSun), 0.0);
+    gleam *= gleam;
+    gleam *= gleam;
+    float grazing = 1.0 - abs(dot(view, n));
+    vec3 sheen = finish.w * (0.03 + 0.14 * grazing * grazing * grazing) * ambient;
+    // A low sun would leave level ground dim: its light is spread toward glancing angles.
+    sun = max(sun, 0.0);
+    sun *= 1.6 - 0.6 * sun;
+
+    // Haze lies in the valleys, so ridges stand out of it.
+    float thinning = 1.0 / (1.0 + 0.006 * max(world.y - eye.y, 0.0));
+    shaded = vec4(mix(albedo * ambient + sheen, albedo, finish.z), -hazeDensity * thinning * gl_Position.w);
+    sunlit = vec4((1.0 - finish.z) * sun * sunLight * (albedo + 0.16 * finish.w * gleam * gleam), glowToward(view));
+    inSun = vec4((worldToSun * vec4(world.xyz + 0.025 * n, 1.0)).xyz, colour.a * tint.a);
+#ifdef TEXTURED
+    coordinates = vec4(uv + finish.xy, uv);
+#endif
+#ifdef POINT_LIGHTS
+    place = world.xyz;
+    facing = n;
+    reflected = albedo * (1.0 - finish.z);
+#endif
+}
+)";
+
+constexpr const char* surfaceFragment = R"(
+uniform highp sampler2DShadow fixedShadows;
+uniform highp sampler2DShadow movingShadows;
+uniform sampler2D picture;
+uniform sampler2D lightMap;
+// Scale and offset from the sun's view to -1..1 across each shadow map.
+uniform vec4 nearMap;
+uniform vec4 farMap;
+uniform vec4 movingMap;
+uniform vec4 lightPlaces[LIGHT_COUNT]; // position, 1 / range squared
+uniform vec3 lightColours[LIGHT_COUNT];
+uniform float covering; // 0 for a surface that only adds light
+
+in vec4 shaded;
+in vec4 sunlit;
+in vec4 inSun;
+#ifdef TEXTURED
+in vec4 coordinates;
+#endif
+#ifdef POINT_LIGHTS
+in vec3 place;
+in vec3 facing;
+in vec3 reflected;
+#endif
+out vec4 result;
+
+float outermost(vec2 point) { return max(abs(point.x), abs(point.y)); }
+
+float sunShare() {
+    // The near map is the lower half of one texture and the far map the upper, so one look-up serves.
+    vec2 near = inSun.xy * nearMap.xy + nearMap.zw;
+    vec2 far = clamp(inSun.xy * farMap.xy + farMap.zw, -0.999, 0.999);
+    vec2 texel = (outermost(near) < 0.99 ? near : far + vec2(0.0, 2.0)) * vec2(0.5, 0.25) + vec2(0.5, 0.25);
+    float share = texture(fixedShadows, vec3(texel, inSun.z));
+#ifdef MOVING_SHADOWS
+    vec2 moving = inSun.xy * movingMap.xy + movingMap.zw;
+    float fade = clamp(outermost(moving) * 10.0 - 9.0, 0.0, 1.0);
+    share *= max(texture(movingShadows, vec3(moving * 0.5 + 0.5, inSun.z)), fade);
+#endif
+    return share;
+}
+
+void main() {
+    vec3 light = shaded.rgb + sunlit.rgb * sunShare();
+#ifdef POINT_LIGHTS
+    for (int i = 0; i < LIGHT_COUNT; ++i) {
+        vec3 offset = lightPlaces[i].xyz - place;
+        float squared = dot(offset, offset) + 1e-4;
+        float reach = max(1.0 - squared * lightPlaces[i].w, 0.0);
+        float lit = max(0.2 + 0.8 * dot(facing, offset) * inversesqrt(squared), 0.0);
+        light += reflected * lightColours[i] * (reach * reach * reach * lit);
+    }
+#endif
+    // Bright light rolls off instead of clipping.
+    vec3 over = max(light - 0.6, 0.0);
+    vec4 surface = vec4(sqrt(light - over * over / (over + 0.5)), 1.0);
+#ifdef TEXTURED
+    surface *= texture(picture, coordinates.xy);
+    surface.rgb *= texture(lightMap, coordinates.zw).rgb;
+#endif
+    vec3 haze = mix(hazeColour, glowColour, sunlit.w) * (surface.a * covering);
+    result = vec4(mix(haze, surface.rgb, exp2(shaded.w)), surface.a * covering) * inSun.w;
+}
+)";
+
+constexpr const char* shadowVertex = R"(
+layout(location = 0) in vec3 position;
+uniform mat4 modelToMap;
+
+void main() {
+    gl_Position = modelToMap * vec4(position, 1.0);
+}
+)";
+
+constexpr const char* shadowFragment = "void main() {}";
+
+constexpr const char* skyVertex = R"(
+layout(location = 0) in vec3 position;
+uniform mat4 viewProjection;
+uniform vec3 zenithColour;
+uniform vec3 cloudColour;
+
+out vec3 direction;
+out vec3 air;
+out vec3 cloudLit;
+out vec3 cloudShaded;
+
+void main() {
+    direction = position;
+    gl_Position = (viewProjection * vec4(position, 0.0)).xyww;
+    gl_Position.z *= 0.99999;
+
+    float glow = glowToward(position);
+    float height = 1.0 - exp2(-4.2 * max(position.y, 0.0));
+    air = mix(mix(hazeColour, zenithColour, height), glowColour, glow * mix(1.0, glow, height));
+    cloudLit = mix(cloudColour, glowColour * 1.08, glow);
+    cloudShaded = mix(cloudLit, air, 0.42) * 0.9;
+}
+)";
+
+constexpr const char* skyFragment = R"(
+uniform sampler2D picture; // density of cloud, and of the cloud a little way off
+uniform vec2 drift;
+uniform float clearness;
+
+in vec3 direction;
+in vec3 air;
+in vec3 cloudLit;
+in vec3 cloudShaded;
+out vec4 result;
+
+void main() {
+    vec3 ray = normalize(direction);
+    float nearSun = max(dot(ray, toSun), 0.0);
+    float halo = 0.0011 / (1.0024 - nearSun);
+    vec3 sky = air + glowColour * halo + smoothstep(0.99955, 0.9997, nearSun);
+
+    vec2 density = texture(picture, ray.xz * (0.17 / (abs(ray.y) + 0.16)) + drift).rg - clearness;
+    float cover = smoothstep(0.0, 0.07, density.r) * smoothstep(0.015, 0.2, ray.y);
+    vec3 cloud = mix(cloudLit, cloudShaded, smoothstep(0.02, 0.2, density.g)) + glowColour * halo * 0.6;
+    result = vec4(mix(sky, cloud, cover * 0.92), 1.0);
+}
+)";
+
+/// Particles, trails and the overlay: pictures times a colour that is already multiplied by its opacity.
+constexpr const char* spriteVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 2) in vec4 colour;
+layout(location = 3) in vec2 uv;
+uniform mat4 viewProjection;
+
+out vec4 tint;
+out vec2 coordinates;
+
+void main() {
+    gl_Position = viewProjection * vec4(position, 1.0);
+    tint = colour;
+    coordinates = uv;
+}
+)";
+
+constexpr const char* spriteFragment = R"(
+uniform sampler2D picture;
+in vec4 tint;
+in vec2 coordinates;
+out vec4 result;
+
+void main() {
+#ifdef TEXTURED
+    result = texture(picture, coordinates) * tint;
+#else
+    result = tint;
+#endif
+}
+)";
+
+} // namespace redoubt::shaders
