@@ -1,0 +1,61 @@
+#include "foundation/catalogue/mission_reader.h"
+
+#include "platform/core/log.h"
+
+namespace redoubt {
+
+namespace {
+
+const Stage* stageOf(const Mission* mission, int stage) {
+    return mission && stage >= 1 && stage <= std::ssize(mission->stages) ? &mission->stages[stage - 1] : nullptr;
+}
+
+} // namespace
+
+void MissionReader::ReadFromResources(std::string_view text) {
+    allMissions = QZMap(Utils::JsonSerializer::Decode(text));
+    logInfo(":: Missions count {}", allMissions.count());
+    for (int number = 1; number <= allMissions.count(); ++number) {
+        logInfo(":: Mission No:  {}", number - 1);
+        if (const QZMap* mission = allMissions[format("Mission{}", number)]) missionsList.emplace_back(mission);
+    }
+    if (const QZMap* ads = allMissions["Ads"]) {
+        logInfo(" Ads MAp {}", ads->GetIntValueForKey("Home", -1));
+        adsParser.set(ads);
+    }
+    const Stage* first = getStageWithMissionandStageId(1, 1);
+    if (first && first->bonusList.size() >= 2) logInfo("######### Bonus list {}", first->bonusList[1]);
+}
+
+const Mission* MissionReader::getMissionWithIndex(int mission) const {
+    return mission >= 1 && mission <= std::ssize(missionsList) ? &missionsList[mission - 1] : nullptr;
+}
+
+const Stage* MissionReader::getStageWithMissionandStageId(int mission, int stage) const {
+    return stageOf(getMissionWithIndex(mission), stage);
+}
+
+void MissionReader::setCurrentMission(int mission) {
+    logInfo(" selected mission Numb {}", mission);
+    if (const Mission* found = getMissionWithIndex(mission)) currentMission = found;
+}
+
+const Mission* MissionReader::getCurrentMission() {
+    if (!currentMission) setCurrentMission(1);
+    return currentMission;
+}
+
+void MissionReader::setCurrentStage(int stage) {
+    if (const Stage* found = stageOf(currentMission, stage)) currentStage = found;
+}
+
+const Stage* MissionReader::getCurrentStage() {
+    return currentStage ? currentStage : getStageWithId(1);
+}
+
+const Stage* MissionReader::getStageWithId(int stage) {
+    const Mission* mission = getCurrentMission();
+    return stageOf(mission, mission && stage > std::ssize(mission->stages) ? 1 : stage);
+}
+
+} // namespace redoubt

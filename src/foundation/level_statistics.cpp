@@ -1,0 +1,43 @@
+#include "foundation/level_statistics.h"
+
+#include "foundation/game_controller.h"
+#include "platform/core/log.h"
+#include "platform/storage/preferences.h"
+
+namespace redoubt {
+
+namespace {
+
+std::string keyOf(std::string_view counter) {
+    return format("{}{}_{}", counter, hub().SelectedMission, hub().SelectedLevel);
+}
+
+} // namespace
+
+void UserLevelStatusManager::onAlive() {
+    if (!keepFirstCopy()) return;
+    hub().userLevelStatusManager = *this;
+    callAfter(5, "InitializePrefs", &UserLevelStatusManager::InitializePrefs);
+}
+
+void UserLevelStatusManager::InitializePrefs() {
+    logInfo("InitializePrefs");
+}
+
+int UserLevelStatusManager::count(std::string_view counter) {
+    return prefs().getInt(keyOf(counter));
+}
+
+void UserLevelStatusManager::increment(std::string_view counter) {
+    prefs().setInt(keyOf(counter), count(counter) + 1);
+}
+
+void UserLevelStatusManager::ResetContinueLoseStatus() {
+    prefs().setInt(keyOf(lostAfterContinue), 0);
+}
+
+void UserLevelStatusManager::ShowVideoWithType(int type) const {
+    if (rewardedVideoCB) rewardedVideoCB(type);
+}
+
+} // namespace redoubt

@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "platform/net/http_request.h"
+#include "platform/net/xml.h"
+#include "support/loopback_server.h"
+
+namespace redoubt {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+void finish(HttpRequest& request) {
+    while (!request.isDone()) std::this_thread::sleep_for(1ms);
+}
+
+TEST(Http, FetchesADocumentThroughARedirection) {
+    LoopbackServer server;
+    const std::string document(300'000, 'x');
+    server.serve("/new", {document});
+    HttpRequest request(server.serve("/old", {.status = 302, .header = "Location: /new"}));
+    finish(request);
+    EXPECT_EQ(request.error(), "");
+    EXPECT_EQ(request.text(), document);
+    EXPECT_EQ(request.progress(), 1);
+}
+
+TEST(Http, PollingReturnsWhileTheServerStallsAndShowsProgress) {
+    LoopbackServer server;
+    HttpRequest request(server.serve("/slow", {.body = "12345678", .stalls = true}));
+    while (request.progress() < 0.5f) ASSERT_FALSE(request.isDone());
+    EXPECT_EQ(request.progress(), 0.5f);
+    EXPECT_EQ(request.text(), "");
+}
+
+TEST(Http, AFailureGivesAReasonAndNoText) {
+    LoopbackServer server;
+    const struct {
+        std::string url, reason;
+        HttpLimits limits;
+    } failures[] = {
+        {server.url("/missing"), "404"},
+        {server.serve("/broken", {.body = "sorry", .status = 500}), "500"},
+        {server.serve("/unchanged", {.status = 304}), "304"},
+        {server.serve("/large", {std::string(101, 'x')}), "too large", {.bytes = 100}},
+        {server.serve("/stalled", {.body = "1234", .stalls = true}), "Timeout", {.time = 100ms}},
+        {server.serve("/loop", {.status = 302, .header = "Location: /loop"}), "redirects"},
+        {server.serve("/escape", {.status = 302, .header = "Location: file:///etc/passwd"}), "protocol"},
+        {"file:///etc/passwd", "protocol"},
+        {"", "URL"},
+    };
+    for (const auto& [url, reason, limits] : failures) {
+        HttpRequest request(url, limits);
+        finish(request);
+        EXPECT_THAT(request.error(), HasSubstr(reason)) << url;
+        EXPECT_EQ(request.text(), "") << url;
+    }
+}
+
+TEST(Xml, ReadsTheRootAndTheTextOfItsChildren) {
+    const auto root = parseXml("<?xml version='1.0'?>\n<file>\n <version>1<b>2</b></version><a>&lt;</a></file>");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->name, "file");
+    ASSERT_EQ(root->children.size(), 2u);
+    EXPECT_EQ(root->children[0].text, "12");
+    EXPECT_EQ(root->children[1].text, "<");
+}
+
+TEST(Xml, RefusesDamagedAndEndlesslyNestedDocuments) {
+    std::string nested;
+    for (const char* tag : {"<a>", "</a>"}) {
+        for (int i = 0; i < 100'000; ++i) nested += tag;
+    }
+    for (const std::string& text : {std::string(), std::string("{}"), std::string("<a><b></a>"), nested}) {
+        EXPECT_FALSE(parseXml(text));
+    }
+}
+
+} // namespace
+} // namespace redoubt

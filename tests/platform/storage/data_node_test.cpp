@@ -1,0 +1,51 @@
+#include "platform/storage/data_node.h"
+
+#include <gmock/gmock.h>
+
+namespace redoubt {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(DataNode, ReadsTypedValuesAndKeepsDefaults) {
+    const auto node = DataNode::parse(
+        "name: Rifle\nat: [1, 2.5, -3]\ntint: '#ff000080'\ncosts: [0, 200]\nauto: true\nkind: b\n", "gun.yaml");
+    EXPECT_EQ(node.get<std::string>("name"), "Rifle");
+    EXPECT_EQ(node.get<Vec3>("at"), Vec3(1, 2.5f, -3));
+    EXPECT_NEAR(node.get<Color>("tint").a, 0.5f, 0.01f);
+    EXPECT_THAT(node.get<std::vector<int>>("costs"), ElementsAre(0, 200));
+    EXPECT_TRUE(node.get("auto", false));
+    EXPECT_EQ(node.get("price", 7), 7);
+    EXPECT_EQ(node["kind"].oneOf<int>({{"a", 1}, {"b", 2}}), 2);
+    EXPECT_EQ(node.entries()[1].key(), "at");
+    EXPECT_TRUE(node.list("waves").empty());
+}
+
+TEST(DataNode, ErrorsNameTheFileTheLineAndWhatWasExpected) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"guns:\n- price: 1\n- price: 1.5\n", "gun.yaml:3: price: expected a whole number"},
+        {"guns:\n- price: 1\n- price:\n\n", "gun.yaml:3: price: expected a whole number"},
+        {"guns:\n- price: 1\n- at: [0, 0, 0]\n", "gun.yaml:3: expected the key \"price\""},
+        {"guns:\n- price: 1\n  prise: 2\n", "gun.yaml:3: prise: unknown key; expected one of price, at"},
+        {"guns:\n- price: 1\n  price: 2\n", "gun.yaml:3: price: is given twice"},
+        {"guns:\n- price: 1\n  at: [1, 2]\n", "gun.yaml:3: at: expected [x, y, z]"},
+        {"guns:\n- price: 1\n  at: [1, 2, nan]\n", "gun.yaml:3: expected a number"},
+        {"\nguns: 3\n", "gun.yaml:2: guns: expected a list"},
+        {"guns:\n- price: 1\n- price: ]\n", "gun.yaml:3: "},
+        {"guns: &all [*all]\n", "gun.yaml:1: nested too deeply"},
+    };
+    for (const auto& [text, message] : faults) {
+        const auto read = [text = text] {
+            for (const DataNode& gun : DataNode::parse(text, "gun.yaml").list("guns")) {
+                gun.allowOnly({"price", "at"});
+                gun.get<int>("price");
+                gun.get("at", Vec3());
+            }
+        };
+        EXPECT_THAT(read, testing::ThrowsMessage<DataError>(testing::StartsWith(message))) << text;
+    }
+    EXPECT_THROW(DataNode::load("no/such/file"), DataError);
+}
+
+} // namespace
+} // namespace redoubt
