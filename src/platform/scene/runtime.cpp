@@ -96,15 +96,12 @@ void Runtime::step(float realSeconds) {
     world_->runFirstFrames();
     world_->runFrameHooks();
     run(Phase::late);
+    world_->runGuiHooks();
 
     world_->destroyDoomed();
     scenes_->runRequests();
     world_->freeBuried();
     run(Phase::save);
-}
-
-void Runtime::runGuiHooks() {
-    world_->runGuiHooks();
 }
 
 void Runtime::run(Phase phase) {

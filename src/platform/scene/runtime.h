@@ -56,8 +56,6 @@ public:
 
     /// Runs one frame that took `realSeconds`.
     void step(float realSeconds);
-    /// Runs the `onGui` hooks, for whoever draws the immediate-mode pass.
-    void runGuiHooks();
 
     const RuntimeOptions& options() const { return options_; }
 

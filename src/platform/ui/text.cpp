@@ -1,0 +1,86 @@
+#include "platform/ui/text.h"
+
+#include "platform/ui/localisation.h"
+#include "platform/ui/private/painter.h"
+
+namespace redoubt {
+
+/// The words as last translated and laid out.
+struct Text::Setting {
+    unsigned revision;
+    std::string language;
+    std::string words;
+    bool lacksPhrase;
+    std::optional<Vec2> box;
+    TextLayout layout;
+};
+
+Text::Text(std::string text, const TextStyle& style) : text_(std::move(text)) {
+    setStyle(style);
+}
+
+Text::~Text() = default;
+
+void Text::setText(std::string text) {
+    if (text == text_ && !alreadyTranslated_) return;
+    text_ = std::move(text);
+    alreadyTranslated_ = false;
+    setting_.reset();
+}
+
+void Text::setTranslatedText(std::string text) {
+    text_ = std::move(text);
+    alreadyTranslated_ = true;
+    setting_.reset();
+}
+
+void Text::setStyle(const TextStyle& style) {
+    style_ = style;
+    color = style.color;
+    setting_.reset();
+}
+
+const std::string& Text::shownText() const {
+    return setting(widget().extent()).words;
+}
+
+Vec2 Text::extent() const {
+    return setting(widget().extent()).layout.extent;
+}
+
+bool Text::overflows() const {
+    return setting(widget().extent()).layout.overflows;
+}
+
+bool Text::lacksGlyph() const {
+    return setting(widget().extent()).layout.lacksGlyph;
+}
+
+bool Text::lacksPhrase() const {
+    return setting(widget().extent()).lacksPhrase;
+}
+
+void Text::paint(Painter& painter) const {
+    if (text_.empty()) return;
+    const Rect area = painter.area();
+    painter.text(setting({area.width, area.height}).layout, color, style_.shadow);
+}
+
+void Text::onActivate() {
+    setting_.reset();
+}
+
+const Text::Setting& Text::setting(Vec2 box) const {
+    const Localisation& phrases = localisation();
+    if (!setting_ || setting_->revision != phrases.revision()) {
+        const auto words = translates && !alreadyTranslated_ ? phrases.find(text_) : text_;
+        setting_ = std::make_unique<Setting>(phrases.revision(), phrases.language(), words.value_or(text_), !words);
+    }
+    if (setting_->box != box) {
+        setting_->box = box;
+        setting_->layout = layOutText(setting_->words, style_, box, setting_->language);
+    }
+    return *setting_;
+}
+
+} // namespace redoubt
