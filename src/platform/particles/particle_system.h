@@ -39,6 +39,7 @@ struct ParticleStyle {
     Span size = 0.2f;
     std::vector<float> growth{1}; ///< Multiplies the size over a life.
     float stretch = 0;            ///< Draws a streak as long as the way covered in this many seconds.
+    Span angle{0, 360};           ///< Degrees, at birth.
     Span spin;                    ///< Degrees a second.
 
     float delay = 0;
@@ -91,7 +92,6 @@ private:
     void onDeactivate() override;
 
     void advance(float seconds);
-    void move(float seconds);
     void giveOff(float seconds);
     void bear(Vec3 origin);
 

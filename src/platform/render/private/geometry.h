@@ -2,31 +2,30 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
+#include <glm/gtc/type_precision.hpp>
 #include <vector>
 
-#include <glm/glm.hpp>
-#include <glm/gtc/type_precision.hpp>
+#include "platform/core/math.h"
 
 namespace redoubt {
 
 struct SurfaceVertex {
-    glm::vec3 position;
+    Vec3 position;
     glm::i8vec4 normal;
     glm::u8vec4 colour;
-    glm::vec2 uv;
+    Vec2 uv;
 };
 
 /// Triangles as the renderer keeps them. The cross product of a triangle's edges points out of its front.
 struct Geometry {
     std::vector<SurfaceVertex> vertices;
-    std::vector<uint32_t> indices;
+    std::vector<std::uint32_t> indices;
 };
 
-inline glm::i8vec4 packNormal(glm::vec3 normal) {
+inline glm::i8vec4 packNormal(Vec3 normal) {
     return {glm::round(normal * 127.0f), 0};
 }
-inline glm::u8vec4 packColour(glm::vec4 colour) {
+inline glm::u8vec4 packColour(Vec4 colour) {
     return glm::clamp(colour, 0.0f, 1.0f) * 255.0f + 0.5f;
 }
 
@@ -35,6 +34,6 @@ inline glm::u8vec4 packColour(glm::vec4 colour) {
 Geometry simplified(const Geometry& geometry, float grain);
 
 /// Cuts geometry into compact pieces of at most `triangles` each, which can be culled one by one.
-std::vector<Geometry> partitioned(const Geometry& geometry, size_t triangles);
+std::vector<Geometry> partitioned(const Geometry& geometry, std::size_t triangles);
 
 } // namespace redoubt

@@ -33,6 +33,14 @@ void requireComplete() {
 
 } // namespace
 
+void setBlending(Blending blending) {
+    (blending == Blending::opaque ? glDisable : glEnable)(GL_BLEND);
+    (blending == Blending::overlay ? glDisable : glEnable)(GL_DEPTH_TEST);
+    glDepthMask(blending == Blending::opaque);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 void bind(Unit unit, GLuint texture) {
     glActiveTexture(GL_TEXTURE0 + GLenum(unit));
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -45,7 +53,7 @@ void setSampling(GLenum shrinking, GLenum wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GLint(wrap));
 }
 
-void setAttribute(GLuint index, int count, GLenum type, size_t stride, size_t offset) {
+void setAttribute(GLuint index, int count, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, count, type, type != GL_FLOAT, GLsizei(stride), reinterpret_cast<void*>(offset));
 }
@@ -63,7 +71,8 @@ Program::Program(std::string_view preamble, std::string_view vertexShader, std::
     if (!linked) throw FatalError(std::string("OpenGL rejected a program: ") + reason.data());
 
     use();
-    for (size_t unit = 0; unit < samplerNames.size(); ++unit) glUniform1i(location(samplerNames[unit]), GLint(unit));
+    for (std::size_t unit = 0; unit < samplerNames.size(); ++unit)
+        glUniform1i(location(samplerNames[unit]), GLint(unit));
 }
 
 Program::~Program() {
@@ -73,16 +82,16 @@ Program::~Program() {
 void Program::set(const char* uniform, float value) const {
     glUniform1f(location(uniform), value);
 }
-void Program::set(const char* uniform, glm::vec2 value) const {
+void Program::set(const char* uniform, Vec2 value) const {
     glUniform2fv(location(uniform), 1, &value.x);
 }
-void Program::set(const char* uniform, glm::vec3 value) const {
+void Program::set(const char* uniform, Vec3 value) const {
     glUniform3fv(location(uniform), 1, &value.x);
 }
-void Program::set(const char* uniform, glm::vec4 value) const {
+void Program::set(const char* uniform, Vec4 value) const {
     glUniform4fv(location(uniform), 1, &value.x);
 }
-void Program::set(const char* uniform, const glm::mat4& value) const {
+void Program::set(const char* uniform, const Mat4& value) const {
     glUniformMatrix4fv(location(uniform), 1, GL_FALSE, &value[0].x);
 }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include <glm/glm.hpp>
+#include "platform/core/math.h"
 
 /// Owners of OpenGL's objects. All of them need a current context for as long as they live.
 namespace redoubt::gl {
@@ -37,11 +37,18 @@ using Framebuffer = Object<glGenFramebuffers, glDeleteFramebuffers>;
 /// The texture unit of each sampler, the same in every program.
 enum class Unit { picture, fixedShadows, movingShadows, lightMap };
 
+enum class Blending {
+    opaque,  ///< Tests and writes depth.
+    clear,   ///< Tests depth, and blends colours that are multiplied by their opacity.
+    overlay, ///< Blends, whatever the depth.
+};
+
+void setBlending(Blending blending);
 void bind(Unit unit, GLuint texture);
 /// Sets how the bound texture is read.
 void setSampling(GLenum shrinking, GLenum wrap);
 /// Describes a field of the bound buffer's vertices. Whole numbers are read as fractions of their range.
-void setAttribute(GLuint index, int count, GLenum type, size_t stride, size_t offset);
+void setAttribute(GLuint index, int count, GLenum type, std::size_t stride, std::size_t offset);
 
 template <class T>
 void fill(GLenum target, GLuint buffer, std::span<const T> items, GLenum usage) {
@@ -62,10 +69,10 @@ public:
 
     /// For values that change a few times a frame; what changes with each draw keeps its `location`.
     void set(const char* uniform, float value) const;
-    void set(const char* uniform, glm::vec2 value) const;
-    void set(const char* uniform, glm::vec3 value) const;
-    void set(const char* uniform, glm::vec4 value) const;
-    void set(const char* uniform, const glm::mat4& value) const;
+    void set(const char* uniform, Vec2 value) const;
+    void set(const char* uniform, Vec3 value) const;
+    void set(const char* uniform, Vec4 value) const;
+    void set(const char* uniform, const Mat4& value) const;
 
 private:
     GLuint name_;

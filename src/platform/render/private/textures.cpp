@@ -22,7 +22,7 @@ void upload(const Picture::Pixels& pixels) {
 } // namespace
 
 Picture Textures::whitePixel() {
-    constexpr uint8_t white[] = {255, 255, 255, 255};
+    constexpr std::uint8_t white[] = {255, 255, 255, 255};
     Picture picture = Picture::blank(1, 1);
     picture.write(0, 0, 1, 1, white);
     return picture;

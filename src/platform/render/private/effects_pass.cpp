@@ -1,0 +1,127 @@
+#include "platform/render/private/effects_pass.h"
+
+#include "platform/particles/particle_system.h"
+#include "platform/particles/trail.h"
+#include "platform/scene/find.h"
+
+namespace redoubt {
+namespace {
+
+/// Streaks are widened to this many pixels, so that a far tracer still shows who is firing.
+constexpr float thinnestStreak = 2.5f;
+/// Covering particles fade out as they come within their own size of the eye, rather than blind it.
+constexpr float fadeStartInSizes = 1.1f;
+
+/// A bright core that fades to both sides.
+Picture ribbonPicture() {
+    constexpr int height = 16;
+    std::array<std::uint8_t, height> coverage;
+    for (int y = 0; y < height; ++y)
+        coverage[y] = std::uint8_t(255 * glm::smoothstep(1.0f, 0.2f, std::abs(float(y) * 2 / (height - 1) - 1)));
+    Picture picture = Picture::blank(1, height, Picture::Format::coverage);
+    picture.write(0, 0, 1, height, coverage);
+    return picture;
+}
+
+/// How a white puff of smoke shows, half in the sun.
+Vec3 daylight(const Lighting& lighting) {
+    const Vec3 light = lightOf(lighting.skyLight) + lightOf(lighting.sunColor) * lighting.sunStrength * 0.6f;
+    return glm::min(glm::sqrt(light), 1.0f);
+}
+
+Color throughHaze(Color color, float glow, float distance, const Lighting& lighting) {
+    const float clearness = std::exp2(-distance / lighting.hazeDistance);
+    return {glm::mix(Vec3(lighting.haze) * (1 - glow), Vec3(color), clearness), color.a};
+}
+
+} // namespace
+
+EffectsPass::EffectsPass(Sprites& sprites) : sprites_(sprites), ribbon_(ribbonPicture()) {}
+
+void EffectsPass::draw(const View& view) {
+    quads_.clear();
+    for (const auto& system : findAll<ParticleSystem>())
+        if (view.shows(system->object().layer()) && !system->particles().empty()) add(view, *system);
+    for (const auto& trail : findAll<Trail>())
+        if (view.shows(trail->object().layer()) && trail->isEnabled()) add(view, *trail);
+    if (quads_.empty()) return;
+
+    std::ranges::stable_sort(quads_, std::greater(), &Quad::distance);
+    vertices_.clear();
+    for (const Quad& quad : quads_)
+        for (const int corner : {0, 1, 2, 0, 2, 3}) vertices_.push_back(quad.corners[corner]);
+
+    gl::setBlending(gl::Blending::clear);
+    sprites_.begin(view.viewProjection, vertices_);
+    for (std::size_t first = 0, next = 0; first < quads_.size(); first = next) {
+        while (next < quads_.size() && *quads_[next].picture == *quads_[first].picture) ++next;
+        sprites_.draw(*quads_[first].picture, first * 6, (next - first) * 6);
+    }
+}
+
+void EffectsPass::add(const View& view, const ParticleSystem& system) {
+    const ParticleStyle& style = system.style;
+    const bool flat = style.facing == ParticleStyle::Facing::flat;
+    const Vec3 origin = style.followsObject ? system.object().position() : Vec3();
+    const Quat turn = style.followsObject ? system.object().rotation() : noRotation;
+    const Vec3 right = flat ? system.object().right() : view.rotation * worldRight;
+    const Vec3 up = flat ? system.object().forward() : view.rotation * worldUp;
+    const Vec3 light = glm::mix(daylight(view.lighting), Vec3(1), std::min(style.glow * 4, 1.0f));
+
+    for (const auto& particle : system.particles()) {
+        const float share = particle.age / particle.life;
+        const float size = particle.size * alongLife(style.growth, share);
+        const Vec3 streak = turn * particle.velocity * style.stretch;
+        Vec3 centre = origin + turn * particle.position - streak / 2.0f;
+        const float reach = size + glm::length(streak);
+        if (!view.frustum.touches({centre - reach, centre + reach})) continue;
+
+        const float distance = glm::distance(centre, view.eye);
+        const Vec3 toEye = (view.eye - centre) / distance;
+        Vec3 along = (right * std::cos(particle.angle) + up * std::sin(particle.angle)) * size;
+        Vec3 across = (up * std::cos(particle.angle) - right * std::sin(particle.angle)) * size;
+        if (streak != Vec3()) {
+            const Vec3 side = unit(glm::cross(streak, toEye));
+            across = side * std::max(size, distance * view.pixelSize * thinnestStreak);
+            along = streak + glm::cross(toEye, side) * size;
+        } else if (!flat) {
+            // Brought forward unseen, a puff is cut less sharply by the ground or wall that it touches.
+            const float pull = std::min(size * 0.4f / distance, 0.5f);
+            centre += toEye * (distance * pull);
+            along *= 1 - pull;
+            across *= 1 - pull;
+        }
+
+        Color color = alongLife(style.colors, share) * Color(light * particle.shade, 1);
+        if (!flat && style.glow < 1) color.a *= glm::smoothstep(0.4f, fadeStartInSizes, distance / size);
+        const glm::u8vec4 packed = spriteColour(throughHaze(color, style.glow, distance, view.lighting), style.glow);
+        if (packed == glm::u8vec4(0)) continue;
+        const auto corner = [&](float u, float v) {
+            return SpriteVertex{centre + along * (u - 0.5f) + across * (0.5f - v), packed, {u, v}};
+        };
+        // Marks lie on their surfaces, behind everything that flies.
+        quads_.push_back(
+            {{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, &style.picture, flat ? unlimited : distance});
+    }
+}
+
+void EffectsPass::add(const View& view, const Trail& trail) {
+    const auto& points = trail.points();
+    std::array<SpriteVertex, 2> lastEdge;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec3 position = points[i].position;
+        const Vec3 heading = points[std::min(i + 1, points.size() - 1)].position - points[i ? i - 1 : 0].position;
+        const float age = float(preciseNow() - points[i].time) / trail.seconds;
+        const float distance = glm::distance(position, view.eye);
+        const float width = std::max(trail.width, distance * view.pixelSize * thinnestStreak) * lerp(1.0f, 0.5f, age);
+        const Vec3 side = unit(glm::cross(heading, view.eye - position)) * (width / 2);
+        const auto colour = spriteColour(lerp(trail.color, trail.endColor, age), trail.glow);
+
+        const std::array edge{SpriteVertex{position - side, colour, {0, 0}},
+                              SpriteVertex{position + side, colour, {0, 1}}};
+        if (i > 0) quads_.push_back({{lastEdge[0], edge[0], edge[1], lastEdge[1]}, &ribbon_, distance});
+        lastEdge = edge;
+    }
+}
+
+} // namespace redoubt

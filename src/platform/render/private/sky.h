@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/render/private/gl_objects.h"
+#include "platform/render/private/view.h"
+
+namespace redoubt {
+
+/// The graded sky, with its sun and drifting clouds. It fills whatever nothing else has covered.
+class Sky {
+public:
+    Sky();
+
+    void draw(const View& view) const;
+
+private:
+    gl::Program program_;
+    gl::Buffer vertices_;
+    gl::VertexArray layout_;
+    GLsizei vertexCount_;
+    gl::Texture clouds_;
+};
+
+} // namespace redoubt

@@ -1,0 +1,156 @@
+#include "platform/render/private/surface_pass.h"
+
+#include "platform/core/format.h"
+#include "platform/render/private/shaders.h"
+#include "platform/scene/find.h"
+
+namespace redoubt {
+namespace {
+
+/// Detail smaller than this many pixels is left out.
+constexpr float finestDetail = 2;
+
+bool reaches(const Light& light, const Bounds& box) {
+    const Vec3 position = light.object().position();
+    return glm::distance(position, glm::clamp(position, box.min, box.max)) < light.range;
+}
+
+Picture pictureOf(const Surface& surface) {
+    if (surface.material->picture || surface.source->picture.empty()) return surface.material->picture;
+    return Picture(surface.source->picture);
+}
+
+Picture lightMapOf(const Surface& surface) {
+    return std::size_t(surface.lightMap) < lightMaps().size() ? lightMaps()[surface.lightMap] : Picture();
+}
+
+} // namespace
+
+struct SurfacePass::Shader {
+    explicit Shader(int features)
+        : program(
+              format("#define LIGHT_COUNT {}\n{}{}{}{}", mostLights, features & textured ? "#define TEXTURED\n" : "",
+                     features & pointLights ? "#define POINT_LIGHTS\n" : "",
+                     features & movingShadows ? "#define MOVING_SHADOWS\n" : "", shaders::atmosphere),
+              shaders::surfaceVertex, shaders::surfaceFragment) {}
+
+    gl::Program program;
+    GLint model = program.location("model");
+    GLint tint = program.location("tint");
+    GLint finish = program.location("finish");
+    GLint covering = program.location("covering");
+    bool knowsView = false;
+};
+
+SurfacePass::SurfacePass(Textures& textures, TriangleStream& stream, const Shadows& shadows)
+    : textures_(textures), stream_(stream), shadows_(shadows) {}
+
+SurfacePass::~SurfacePass() = default;
+
+void SurfacePass::prepare(const View& view, const Surfaces& surfaces, bool shadowed) {
+    view_ = &view;
+    shadowed_ = shadowed;
+    for (const auto& shader : shaders_)
+        if (shader) shader->knowsView = false;
+    chooseLights();
+
+    opaque_.clear();
+    transparent_.clear();
+    for (const Surface& surface : surfaces.all()) {
+        if (!view.shows(surface.layer) || !view.frustum.touches(surface.bounds) || !surface.isInRangeOf(view.eye))
+            continue;
+        const float distance = view.distanceTo(surface.bounds);
+        const auto run = surface.addTo(stream_, {view.eye, 1}, distance * view.pixelSize * finestDetail);
+        (surface.isTransparent() ? transparent_ : opaque_).push_back({&surface, distance, run});
+    }
+    stream_.submit();
+    // Nearest first spares the shading of what is hidden; farthest first lets what is clear blend.
+    std::ranges::stable_sort(opaque_, std::less(), &Draw::distance);
+    std::ranges::stable_sort(transparent_, std::greater(), &Draw::distance);
+}
+
+void SurfacePass::chooseLights() {
+    lights_.clear();
+    for (const auto& light : findAll<Light>()) {
+        const Vec3 position = light->object().position();
+        if (light->isEnabled() && light->intensity > 0 &&
+            view_->frustum.touches({position - light->range, position + light->range}))
+            lights_.push_back(light.get());
+    }
+    std::ranges::stable_sort(lights_, std::greater(), [&](const Light* light) {
+        return light->intensity * light->range / (glm::distance(light->object().position(), view_->eye) + 1);
+    });
+    if (lights_.size() > mostLights) lights_.resize(mostLights);
+}
+
+void SurfacePass::drawOpaque() {
+    gl::setBlending(gl::Blending::opaque);
+    shaderInUse_ = nullptr;
+    for (const Draw& one : opaque_) draw(one);
+}
+
+void SurfacePass::drawTransparent() {
+    gl::setBlending(gl::Blending::clear);
+    shaderInUse_ = nullptr;
+    for (const Draw& one : transparent_) draw(one);
+}
+
+int SurfacePass::featuresOf(const Surface& surface) const {
+    int features = 0;
+    if (surface.material->picture || !surface.source->picture.empty() || surface.lightMap >= 0) features |= textured;
+    if (std::ranges::any_of(lights_, [&](const Light* light) { return reaches(*light, surface.bounds); }))
+        features |= pointLights;
+    if (shadowed_ && shadows_.movingShadowMayFallOn(surface)) features |= movingShadows;
+    return features;
+}
+
+SurfacePass::Shader& SurfacePass::use(int features) {
+    auto& shader = shaders_[features];
+    if (!shader) shader = std::make_unique<Shader>(features);
+    if (std::exchange(shaderInUse_, shader.get()) != shader.get()) shader->program.use();
+    if (!std::exchange(shader->knowsView, true)) describeView(shader->program);
+    return *shader;
+}
+
+void SurfacePass::describeView(const gl::Program& program) const {
+    const Lighting& lighting = view_->lighting;
+    view_->setAtmosphere(program);
+    shadows_.apply(program, shadowed_);
+    program.set("eye", view_->eye);
+    program.set("sunLight", lightOf(lighting.sunColor) * lighting.sunStrength);
+    program.set("skyLight", lightOf(lighting.skyLight));
+    program.set("groundLight", lightOf(lighting.groundLight));
+    program.set("hazeDensity", 1 / lighting.hazeDistance);
+
+    std::array<Vec4, mostLights> places;
+    std::array<Vec3, mostLights> colours;
+    for (std::size_t i = 0; i < lights_.size(); ++i) {
+        places[i] = {lights_[i]->object().position(), 1 / (lights_[i]->range * lights_[i]->range)};
+        colours[i] = lightOf(lights_[i]->color) * lights_[i]->intensity;
+    }
+    glUniform4fv(program.location("lightPlaces"), mostLights, &places[0].x);
+    glUniform3fv(program.location("lightColours"), mostLights, &colours[0].x);
+}
+
+void SurfacePass::draw(const Draw& draw) {
+    if (draw.run.count == 0) return;
+    const Surface& surface = *draw.surface;
+    const Material& material = *surface.material;
+    const int features = featuresOf(surface);
+    const Shader& shader = use(features);
+
+    Vec2 offset = material.textureOffset;
+    if (features & textured) {
+        offset.x += material.getFloat("_panning") * now();
+        textures_.bind(gl::Unit::picture, pictureOf(surface), Textures::Edge::repeat);
+        textures_.bind(gl::Unit::lightMap, lightMapOf(surface), Textures::Edge::clamp);
+    }
+    glUniformMatrix4fv(shader.model, 1, GL_FALSE, &(*surface.toWorld)[0].x);
+    glUniform4fv(shader.tint, 1, &material.tint.x);
+    glUniform4f(shader.finish, glm::fract(offset.x), glm::fract(offset.y), material.unlit || surface.source->unlit,
+                material.gloss);
+    glUniform1f(shader.covering, material.blend != Material::Blend::additive);
+    stream_.draw(draw.run);
+}
+
+} // namespace redoubt

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/render/private/shadows.h"
+#include "platform/render/private/textures.h"
+
+namespace redoubt {
+
+/// Draws the lit surfaces of a view, each with the cheapest shader that can show it.
+class SurfacePass {
+public:
+    SurfacePass(Textures& textures, TriangleStream& stream, const Shadows& shadows);
+    ~SurfacePass();
+
+    /// Picks what the view shows. The view and the surfaces must last until both draws are done.
+    void prepare(const View& view, const Surfaces& surfaces, bool shadowed);
+    void drawOpaque();
+    void drawTransparent();
+
+private:
+    static constexpr int mostLights = 4;
+    enum Feature { textured = 1, pointLights = 2, movingShadows = 4, allFeatures = 7 };
+
+    struct Shader;
+    struct Draw {
+        const Surface* surface;
+        float distance;
+        TriangleStream::Run run;
+    };
+
+    void chooseLights();
+    int featuresOf(const Surface& surface) const;
+    Shader& use(int features);
+    void describeView(const gl::Program& program) const;
+    void draw(const Draw& draw);
+
+    Textures& textures_;
+    TriangleStream& stream_;
+    const Shadows& shadows_;
+    std::array<std::unique_ptr<Shader>, allFeatures + 1> shaders_;
+    Shader* shaderInUse_ = nullptr;
+
+    const View* view_ = nullptr;
+    bool shadowed_ = false;
+    std::vector<const Light*> lights_;
+    std::vector<Draw> opaque_;
+    std::vector<Draw> transparent_;
+};
+
+} // namespace redoubt

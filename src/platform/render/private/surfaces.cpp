@@ -1,0 +1,131 @@
+#include "platform/render/private/surfaces.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "platform/scene/find.h"
+
+namespace redoubt {
+namespace {
+
+/// Small enough to cull closely, large enough that the draws themselves cost little.
+constexpr std::size_t trianglesPerPiece = 1200;
+
+const Mat4 unmoved{1};
+const Material plainMaterial;
+
+void append(Geometry& geometry, const MeshData& mesh, const Mat4& toWorld) {
+    const auto first = std::uint32_t(geometry.vertices.size());
+    const glm::mat3 turnNormal = glm::inverseTranspose(glm::mat3(toWorld));
+    for (const auto& vertex : mesh.vertices)
+        geometry.vertices.push_back({toWorld * Vec4(vertex.position, 1), packNormal(unit(turnNormal * vertex.normal)),
+                                     packColour(vertex.color * mesh.tint), vertex.uv});
+
+    const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); ++i)
+        geometry.indices.push_back(first + mesh.indices[mirrored ? mesh.indices.size() - 1 - i : i]);
+}
+
+bool isPlain(const Material& material) {
+    return material.tint == Color(1) && !material.picture && material.blend == Material::Blend::asModelled &&
+           !material.unlit && material.gloss == 0;
+}
+
+bool canMerge(const MeshRenderer& renderer) {
+    const auto small = [](const MeshData& mesh) {
+        return mesh.indices.size() < 3 * trianglesPerPiece / 2 && !mesh.transparent && mesh.picture.empty();
+    };
+    return renderer.fixed && renderer.nearest == 0 && renderer.farthest == unlimited && renderer.lightMap < 0 &&
+           isPlain(renderer.material) && std::ranges::all_of(renderer.meshes(), small);
+}
+
+void sign(std::uint64_t& signature, const MeshRenderer& renderer) {
+    constexpr std::uint64_t prime = 0x100000001b3;
+    const SceneObject& object = renderer.object();
+    signature = (signature + renderer.id() + 1) * prime;
+    signature = (signature + object.placeVersion()) * prime;
+    signature = (signature + std::uint64_t(object.layer() * 2 + renderer.castsShadows)) * prime;
+}
+
+} // namespace
+
+bool Surface::isTransparent() const {
+    return source->transparent || material->blend != Material::Blend::asModelled || material->tint.a < 1;
+}
+
+bool Surface::isInRangeOf(Vec3 eye) const {
+    const float distance = glm::distance(eye, Vec3((*toWorld)[3]));
+    return distance >= nearest && distance < farthest;
+}
+
+TriangleStream::Run Surface::addTo(TriangleStream& stream, Vec4 eye, float tolerance) const {
+    const Mat4& matrix = *toWorld;
+    const float scale = std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
+    return stream.add(mesh->level(tolerance / scale),
+                      source->doubleSided ? TriangleStream::everywhere : glm::affineInverse(matrix) * eye);
+}
+
+void Surfaces::gather() {
+    all_.clear();
+    fixedSignature_ = 0;
+    std::uint64_t mergedSignature = 0;
+    std::vector<const MeshRenderer*> mergeable;
+    for (const auto& renderer : findAll<MeshRenderer>()) {
+        if (!renderer->isEnabled()) continue;
+        if (renderer->fixed && renderer->castsShadows) sign(fixedSignature_, *renderer);
+        if (canMerge(*renderer)) {
+            sign(mergedSignature, *renderer);
+            mergeable.push_back(renderer.get());
+        } else {
+            addAlone(*renderer);
+        }
+    }
+    if (std::exchange(mergedSignature_, mergedSignature) != mergedSignature) merge(mergeable);
+    all_.insert(all_.end(), merged_.begin(), merged_.end());
+}
+
+void Surfaces::addAlone(const MeshRenderer& renderer) {
+    const Mat4& toWorld = renderer.object().worldMatrix();
+    for (const MeshData& mesh : renderer.meshes())
+        for (GpuMesh& piece : piecesOf(mesh))
+            all_.push_back({&piece, &mesh, &renderer.material, &toWorld, piece.bounds().transformed(toWorld),
+                            renderer.object().layer(), renderer.fixed, renderer.castsShadows && renderer.nearest == 0,
+                            renderer.nearest, renderer.farthest, renderer.lightMap});
+}
+
+void Surfaces::merge(const std::vector<const MeshRenderer*>& renderers) {
+    struct Group {
+        Surface surface;
+        Geometry geometry;
+    };
+    std::map<std::tuple<int, bool, bool, bool>, Group> groups;
+    for (const MeshRenderer* renderer : renderers) {
+        const int layer = renderer->object().layer();
+        for (const MeshData& mesh : renderer->meshes()) {
+            Group& group = groups[{layer, renderer->castsShadows, mesh.unlit, mesh.doubleSided}];
+            group.surface = {nullptr, &mesh, &plainMaterial, &unmoved, {}, layer, true, renderer->castsShadows};
+            append(group.geometry, mesh, renderer->object().worldMatrix());
+        }
+    }
+
+    merged_.clear();
+    mergedMeshes_.clear();
+    for (auto& [kind, group] : groups) {
+        for (Geometry& piece : partitioned(group.geometry, trianglesPerPiece)) {
+            group.surface.mesh = &mergedMeshes_.emplace_back(std::move(piece));
+            group.surface.bounds = group.surface.mesh->bounds();
+            merged_.push_back(group.surface);
+        }
+    }
+}
+
+std::vector<GpuMesh>& Surfaces::piecesOf(const MeshData& mesh) {
+    const auto [entry, isNew] = pieces_.try_emplace(&mesh);
+    if (isNew) {
+        Geometry whole;
+        append(whole, mesh, unmoved);
+        for (Geometry& piece : partitioned(whole, trianglesPerPiece)) entry->second.emplace_back(std::move(piece));
+    }
+    return entry->second;
+}
+
+} // namespace redoubt

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/private/gpu_mesh.h"
+
+namespace redoubt {
+
+/// One mesh as it stands in the world in this frame.
+struct Surface {
+    GpuMesh* mesh;
+    const MeshData* source; ///< For what it was modelled with.
+    const Material* material;
+    const Mat4* toWorld;
+    Bounds bounds;
+    int layer;
+    bool fixed;
+    bool castsShadows;
+    float nearest = 0;
+    float farthest = unlimited;
+    int lightMap = -1;
+
+    bool isTransparent() const;
+    bool isInRangeOf(Vec3 eye) const;
+    /// Adds the triangles that face `eye`, without the detail below `tolerance`; both are in the world.
+    TriangleStream::Run addTo(TriangleStream& stream, Vec4 eye, float tolerance) const;
+};
+
+/// All that the active mesh renderers show. Large meshes are cut up so that they can be culled, and small fixed ones
+/// are merged so that they need few draws.
+class Surfaces {
+public:
+    void gather();
+
+    const std::vector<Surface>& all() const { return all_; }
+    /// Changes whenever the shadows of the fixed surfaces would.
+    std::uint64_t fixedSignature() const { return fixedSignature_; }
+
+private:
+    void addAlone(const MeshRenderer& renderer);
+    void merge(const std::vector<const MeshRenderer*>& renderers);
+    std::vector<GpuMesh>& piecesOf(const MeshData& mesh);
+
+    std::vector<Surface> all_;
+    std::uint64_t fixedSignature_ = 0;
+    std::unordered_map<const MeshData*, std::vector<GpuMesh>> pieces_;
+
+    std::uint64_t mergedSignature_ = 0;
+    std::deque<GpuMesh> mergedMeshes_;
+    std::vector<Surface> merged_;
+};
+
+} // namespace redoubt

@@ -1,0 +1,40 @@
+#include "platform/render/private/view.h"
+
+#include "platform/render/camera.h"
+#include "platform/render/private/gl_objects.h"
+#include "platform/scene/scene_object.h"
+
+namespace redoubt {
+
+Frustum::Frustum(const Mat4& projection) {
+    const Mat4 rows = glm::transpose(projection);
+    for (int axis = 0; axis < 3; ++axis) {
+        planes_[axis * 2] = rows[3] + rows[axis];
+        planes_[axis * 2 + 1] = rows[3] - rows[axis];
+    }
+}
+
+bool Frustum::touches(const Bounds& box) const {
+    const Vec3 centre = box.centre(), reach = box.size() / 2.0f;
+    for (const Vec4& plane : planes_)
+        if (glm::dot(Vec3(plane), centre) + plane.w + glm::dot(glm::abs(Vec3(plane)), reach) < 0) return false;
+    return true;
+}
+
+View::View(const Camera& camera, glm::ivec2 size, const Lighting& sceneLighting)
+    : viewProjection(camera.viewProjection(float(size.x) / float(size.y))),
+      frustum(viewProjection),
+      eye(camera.object().position()),
+      rotation(camera.object().rotation()),
+      layers(camera.layers),
+      pixelSize(2 * std::tan(glm::radians(camera.fieldOfView / 2)) / float(size.y)),
+      lighting(camera.ownLighting.value_or(sceneLighting)) {}
+
+void View::setAtmosphere(const gl::Program& program) const {
+    program.set("viewProjection", viewProjection);
+    program.set("toSun", lighting.toSun());
+    program.set("hazeColour", Vec3(lighting.haze));
+    program.set("glowColour", Vec3(lighting.glow));
+}
+
+} // namespace redoubt

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+#include "platform/render/lighting.h"
+
+namespace redoubt {
+
+class Camera;
+namespace gl {
+class Program;
+}
+
+/// The six planes around what a projection shows.
+class Frustum {
+public:
+    explicit Frustum(const Mat4& projection);
+
+    bool touches(const Bounds& box) const;
+
+private:
+    std::array<Vec4, 6> planes_;
+};
+
+/// One camera in one frame.
+struct View {
+    View(const Camera& camera, glm::ivec2 size, const Lighting& sceneLighting);
+
+    Mat4 viewProjection;
+    Frustum frustum;
+    Vec3 eye;
+    Quat rotation;
+    LayerMask layers;
+    float pixelSize; ///< The height that a pixel covers one metre away.
+    Lighting lighting;
+
+    bool shows(int layer) const { return layers & maskOf(layer); }
+    float distanceTo(const Bounds& box) const { return glm::distance(eye, glm::clamp(eye, box.min, box.max)); }
+    /// Fills in the uniforms of `shaders::atmosphere`.
+    void setAtmosphere(const gl::Program& program) const;
+};
+
+/// A colour as an amount of light.
+inline Vec3 lightOf(Color color) {
+    return Vec3(color) * Vec3(color);
+}
+
+} // namespace redoubt

@@ -1,0 +1,213 @@
+#include "platform/render/renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/camera.h"
+#include "platform/render/private/effects_pass.h"
+#include "platform/render/private/sky.h"
+#include "platform/render/private/surface_pass.h"
+#include "platform/scene/find.h"
+#include "platform/scene/runtime.h"
+
+namespace redoubt {
+namespace {
+
+constexpr int samples = 4;
+
+/// Keeps a canvas at a size, making it anew when that changes.
+template <class Canvas, class... Arguments>
+Canvas& atSize(std::optional<Canvas>& canvas, glm::ivec2 size, Arguments... arguments) {
+    if (!canvas || canvas->size() != size) canvas.emplace(size, arguments...);
+    return *canvas;
+}
+
+/// The size in pixels at which the overlay shows a picture; 0 when it does not.
+glm::ivec2 shownSize(const DrawList& overlay, const Picture& picture) {
+    Bounds area;
+    for (const auto& batch : overlay.batches())
+        if (batch.picture == picture && area.empty())
+            for (const auto& vertex : std::span(overlay.vertices()).subspan(batch.first, batch.count))
+                area.include(Vec3(vertex.position, 0));
+    return area.empty() ? glm::ivec2(0) : glm::min(glm::ivec2(glm::round(area.size())), screen().size * 2);
+}
+
+/// Those that can be seen, in the order in which they draw.
+std::vector<const Camera*> screenCameras() {
+    std::vector<const Camera*> cameras;
+    for (const auto& camera : findAll<Camera>())
+        if (camera->isEnabled() && !camera->picture()) cameras.push_back(camera.get());
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+
+    const auto covering = std::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* camera) {
+        return camera->background != Camera::Background::keep;
+    });
+    if (covering != cameras.rend()) cameras.erase(cameras.begin(), covering.base() - 1);
+    return cameras;
+}
+
+void clearTo(Color color) {
+    gl::setBlending(gl::Blending::opaque);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+/// Smooth edges can only be resolved into a format that is the same as their own.
+GLenum formatOfWindow() {
+    GLint alphaBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
+} // namespace
+
+class Renderer::Passes {
+public:
+    TriangleStream stream;
+
+    GLuint offScreen() { return atSize(offScreen_, screen().size, format_).framebuffer(); }
+
+    void drawFrame(const DrawList& overlay, GLuint target) {
+        stream.trianglesDrawn = stream.draws = 0;
+        textures_.sweep();
+        surfaces_.gather();
+        lighting_ = SceneLighting::current();
+        drawInsets(overlay);
+        drawWorld(target);
+        drawOverlay(overlay, target);
+    }
+
+private:
+    /// What a camera draws into a picture.
+    struct Inset {
+        Picture picture;
+        std::optional<gl::SampledCanvas> sampled;
+        std::optional<gl::Canvas> resolved;
+    };
+
+    void drawInsets(const DrawList& overlay) {
+        std::vector<Inset> earlier = std::exchange(insets_, {});
+        for (const auto& camera : findAll<Camera>()) {
+            if (!camera->isEnabled() || !camera->picture()) continue;
+            const glm::ivec2 size = shownSize(overlay, camera->picture());
+            if (size.x < 1 || size.y < 1) continue;
+
+            const auto known = std::ranges::find(earlier, camera->picture(), &Inset::picture);
+            Inset& inset = insets_.emplace_back(known != earlier.end() ? std::move(*known) : Inset{camera->picture()});
+            View view(*camera, size, lighting_);
+            // A picture's rows run from the top.
+            view.viewProjection = glm::scale(Mat4(1), {1, -1, 1}) * view.viewProjection;
+            atSize(inset.sampled, size, GL_RGBA8, samples).begin();
+            clearTo(Color(0));
+            drawView(view, false, false);
+            inset.sampled->resolveInto(atSize(inset.resolved, size, GL_RGBA8).framebuffer());
+        }
+    }
+
+    void drawWorld(GLuint target) {
+        const auto cameras = screenCameras();
+        if (cameras.empty()) {
+            glBindFramebuffer(GL_FRAMEBUFFER, target);
+            clearTo({0, 0, 0, 1});
+            return;
+        }
+        const bool shadowed = !cameras[0]->ownLighting;
+        if (shadowed) shadows_.update(View(*cameras[0], screen().size, lighting_), surfaces_, stream);
+
+        atSize(world_, screen().size, format_, samples).begin();
+        clearTo(cameras[0]->backgroundColor);
+        for (const Camera* camera : cameras) {
+            if (camera != cameras[0]) {
+                gl::setBlending(gl::Blending::opaque);
+                glClear(GL_DEPTH_BUFFER_BIT);
+            }
+            drawView(View(*camera, screen().size, lighting_), shadowed && !camera->ownLighting,
+                     camera->background == Camera::Background::sky);
+        }
+        world_->resolveInto(target);
+    }
+
+    void drawView(const View& view, bool shadowed, bool withSky) {
+        surfacePass_.prepare(view, surfaces_, shadowed);
+        surfacePass_.drawOpaque();
+        if (withSky) sky_.draw(view);
+        surfacePass_.drawTransparent();
+        effectsPass_.draw(view);
+    }
+
+    void drawOverlay(const DrawList& overlay, GLuint target) {
+        std::vector<SpriteVertex> vertices;
+        vertices.reserve(overlay.vertices().size());
+        for (const OverlayVertex& vertex : overlay.vertices())
+            vertices.push_back({{vertex.position, 0}, spriteColour(vertex.color), vertex.uv});
+
+        const glm::ivec2 size = screen().size;
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        glViewport(0, 0, size.x, size.y);
+        gl::setBlending(gl::Blending::overlay);
+        sprites_.begin(glm::ortho(0.0f, float(size.x), 0.0f, float(size.y)), vertices);
+        for (const auto& batch : overlay.batches()) {
+            clip(batch.clip);
+            const auto inset = std::ranges::find(insets_, batch.picture, &Inset::picture);
+            if (inset != insets_.end())
+                sprites_.draw(*inset->resolved, batch.first, batch.count);
+            else
+                sprites_.draw(batch.picture, batch.first, batch.count);
+        }
+        clip(std::nullopt);
+    }
+
+    static void clip(const std::optional<Rect>& area) {
+        (area ? glEnable : glDisable)(GL_SCISSOR_TEST);
+        if (!area) return;
+        const auto pixel = [](float x, float y) {
+            return glm::ivec2(glm::clamp(glm::round(Vec2(x, y)), Vec2(0), Vec2(screen().size)));
+        };
+        const glm::ivec2 low = pixel(area->x, area->y), high = pixel(area->x + area->width, area->y + area->height);
+        glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+    }
+
+    GLenum format_ = formatOfWindow();
+    std::optional<gl::SampledCanvas> world_;
+    std::optional<gl::Canvas> offScreen_;
+    std::vector<Inset> insets_;
+
+    Lighting lighting_;
+    Textures textures_;
+    Surfaces surfaces_;
+    Shadows shadows_;
+    Sky sky_;
+    Sprites sprites_{textures_};
+    SurfacePass surfacePass_{textures_, stream, shadows_};
+    EffectsPass effectsPass_{sprites_};
+};
+
+Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(const DrawList& overlay) {
+    passes_->drawFrame(overlay, 0);
+}
+
+void Renderer::drawUnseen(const DrawList& overlay) {
+    passes_->drawFrame(overlay, passes_->offScreen());
+    glFinish();
+}
+
+Bitmap Renderer::capture(const DrawList& overlay) {
+    drawUnseen(overlay);
+    Bitmap bitmap{screen().size};
+    const auto rowLength = std::size_t(bitmap.size.x) * 4;
+    std::vector<std::uint8_t> bottomUp(rowLength * std::size_t(bitmap.size.y));
+    glReadPixels(0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    for (auto end = bottomUp.end(); end != bottomUp.begin(); end -= rowLength)
+        bitmap.bytes.insert(bitmap.bytes.end(), end - rowLength, end);
+    return bitmap;
+}
+
+Renderer::Statistics Renderer::statistics() const {
+    return {passes_->stream.trianglesDrawn, passes_->stream.draws};
+}
+
+} // namespace redoubt

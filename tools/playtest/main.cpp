@@ -1,0 +1,76 @@
+#include <charconv>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "playtest/commands.h"
+
+namespace redoubt {
+namespace {
+
+constexpr const char* usage = R"(Usage: redoubt-playtest COMMAND [--seed N]
+  gallery DIR [FILTER]     draw a picture of everything whose name holds FILTER
+)";
+
+struct BadUsage {};
+
+template <class Number>
+Number numberIn(const std::string& text) {
+    Number number{};
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (fault != std::errc() || end != text.data() + text.size()) throw BadUsage();
+    return number;
+}
+
+/// The words of a command line, and its options, each of which has a value.
+class Arguments {
+public:
+    Arguments(char** next, char** end) {
+        for (; next != end; ++next) {
+            const std::string word = *next;
+            if (!word.starts_with("--"))
+                words.push_back(word);
+            else if (++next == end)
+                throw BadUsage();
+            else
+                options[word] = *next;
+        }
+    }
+
+    /// Whether this is that command, with so many further words and no option but `--seed` and its own.
+    bool is(std::string_view command, std::size_t fewest, std::size_t most, std::string_view ownOption = {}) const {
+        for (const auto& [option, value] : options)
+            if (option != "--seed" && option != ownOption) return false;
+        return words.size() > fewest && words.size() <= most + 1 && words[0] == command;
+    }
+
+    std::string option(const std::string& name, const std::string& otherwise = {}) const {
+        return options.contains(name) ? options.at(name) : otherwise;
+    }
+
+    std::vector<std::string> words;
+    std::map<std::string, std::string> options;
+};
+
+bool runCommand(const Arguments& arguments) {
+    const auto& words = arguments.words;
+    const auto seed = numberIn<std::uint64_t>(arguments.option("--seed", "1"));
+    if (arguments.is("gallery", 1, 2)) return drawGallery(words[1], words.size() > 2 ? words[2] : "", seed);
+    throw BadUsage();
+}
+
+} // namespace
+} // namespace redoubt
+
+int main(int count, char** words) {
+    try {
+        return redoubt::runCommand({words + 1, words + count}) ? 0 : 1;
+    } catch (redoubt::BadUsage) {
+        std::cerr << redoubt::usage;
+        return 2;
+    } catch (const std::exception& failure) {
+        std::cerr << "redoubt-playtest: " << failure.what() << '\n';
+        return 1;
+    }
+}
