@@ -1,7 +1,11 @@
 #include "content/game.h"
 
+#include "content/hud/popup_layer.h"
+
 namespace redoubt {
 
-void installGame() {}
+void installGame() {
+    installPopups();
+}
 
 } // namespace redoubt
