@@ -32,8 +32,8 @@ Mesh ammunitionPack() {
 
 Mesh spareRockets() {
     return box({0.26f, 0.32f, 0.13f}, canvas, 0.025f).at(-0.02f, 1.25f, -0.21f) +
-           rocketRound().turned(-6, 0, 4).at(-0.01f, 1.33f, -0.23f) +
-           rocketRound().turned(-6, 0, 16).at(-0.1f, 1.31f, -0.22f);
+           soldierRocket().turned(-6, 0, 4).at(-0.01f, 1.33f, -0.23f) +
+           soldierRocket().turned(-6, 0, 16).at(-0.1f, 1.31f, -0.22f);
 }
 
 Mesh grenadeBags() {

@@ -1,10 +1,12 @@
 #include "content/game.h"
 
 #include "content/hud/popup_layer.h"
+#include "content/layers.h"
 
 namespace redoubt {
 
 void installGame() {
+    installLayers();
     installPopups();
 }
 

@@ -15,3 +15,10 @@ constexpr int debris = 15;  ///< Cases, fragments and corpses' loose parts: they
 constexpr int barrier = 16; ///< Unseen walls that stop the player and nothing else.
 
 } // namespace redoubt::layers
+
+namespace redoubt {
+
+/// Tells physics which layers meet, and which a cast sees unless it says otherwise.
+void installLayers();
+
+} // namespace redoubt

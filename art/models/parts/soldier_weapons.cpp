@@ -59,7 +59,7 @@ HeldWeapon heldMachineGun() {
     return {mesh, {0, bore, 0.82f}, {0, 0.02f, 0.28f}, {-0.09f, -0.03f, 0.15f}};
 }
 
-Mesh rocketRound() {
+Mesh soldierRocket() {
     return lathe({{0.02f, 0}, {0.024f, 0.2f}, {0.062f, 0.29f}, {0.062f, 0.35f}}, olive) +
            lathe({{0.062f, 0.35f}, {0.018f, 0.5f}, {0.008f, 0.53f}}, enemyAccent);
 }
@@ -67,7 +67,7 @@ Mesh rocketRound() {
 HeldWeapon heldLauncher() {
     constexpr float axis = 0.125f;
     const Mesh pipes = lathe({{0.085f, -0.66f}, {0.042f, -0.52f}, {0.042f, 0.28f}, {0.05f, 0.3f}}, gunBlack) +
-                       cylinder(0.058f, 0.36f, walnut).at(0, -0.22f, 0) + rocketRound().at(0, 0.13f, 0);
+                       cylinder(0.058f, 0.36f, walnut).at(0, -0.22f, 0) + soldierRocket().at(0, 0.13f, 0);
     const Mesh mesh = pipes.alongZ().at(0, axis, 0) +
                       beam({0, 0.09f, 0.01f}, {0, -0.06f, -0.02f}, {0.036f, 0.046f}, walnut) +
                       box({0.034f, 0.13f, 0.04f}, walnut).at(0, 0.03f, 0.17f) +

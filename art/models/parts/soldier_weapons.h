@@ -24,6 +24,6 @@ HeldWeapon heldGrenade();
 /// Stands along y, with its middle at the origin.
 Mesh stickGrenade();
 /// Points along y, with its tail at the origin.
-Mesh rocketRound();
+Mesh soldierRocket();
 
 } // namespace art

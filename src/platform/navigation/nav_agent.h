@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/scene_object.h"
+#include "platform/scene/system.h"
 
 namespace redoubt {
 
@@ -27,7 +28,8 @@ public:
     Vec3 velocity() const { return velocity_; }
 
 private:
-    friend class AgentSystem;
+    template <class, Phase>
+    friend class MoverSystem;
 
     void onActivate() override;
     void onDeactivate() override;

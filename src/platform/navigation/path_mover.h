@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/scene_object.h"
+#include "platform/scene/system.h"
 
 namespace redoubt {
 
@@ -51,13 +52,13 @@ public:
     bool isPaused() const { return paused_; }
 
 private:
-    friend class PathSystem;
+    template <class, Phase>
+    friend class MoverSystem;
 
     void onActivate() override;
     void advance();
     void beginLeg(Vec3 from);
     void arrive();
-    void face(Vec3 direction);
     Vec3 pointOnLeg(float share) const;
 
     Ref<WaypointPath> begun_;
