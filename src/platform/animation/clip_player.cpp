@@ -57,6 +57,10 @@ void ClipPlayer::stop() {
     queued_.reset();
 }
 
+void ClipPlayer::stopLayer(int layer) {
+    mixer_->stopLayer(layer);
+}
+
 bool ClipPlayer::isPlaying(Name name) const {
     const auto* playback = mixer_->find(name.text);
     return playback && playback->playing;

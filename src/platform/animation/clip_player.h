@@ -50,6 +50,7 @@ public:
     /// Stops and rewinds; the nodes stay as they are.
     void stop(Name name);
     void stop();
+    void stopLayer(int layer);
 
     bool isPlaying(Name name) const;
     bool isPlaying() const;

@@ -113,6 +113,12 @@ void ClipMixer::stopAll() {
     while (!playing_.empty()) stop(*playing_.back());
 }
 
+void ClipMixer::stopLayer(int layer) {
+    for (Playback* playback : std::vector(playing_)) {
+        if (playback->layer == layer) stop(*playback);
+    }
+}
+
 bool ClipMixer::isBusy(int layer) const {
     return std::ranges::find(playing_, layer, &Playback::layer) != playing_.end();
 }

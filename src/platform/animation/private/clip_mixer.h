@@ -34,6 +34,7 @@ public:
     void start(Playback& playback, float fadeSeconds);
     void stop(Playback& playback);
     void stopAll();
+    void stopLayer(int layer);
     bool isBusy() const { return !playing_.empty(); }
     bool isBusy(int layer) const;
 
