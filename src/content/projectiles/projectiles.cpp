@@ -1,0 +1,317 @@
+#include "content/projectiles/projectiles.h"
+
+#include "battle/player/surroundings.h"
+#include "content/effects/effects.h"
+#include "content/layers.h"
+#include "platform/audio/audio_source.h"
+#include "platform/particles/trail.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/model.h"
+#include "weapons/launchers/movers.h"
+#include "weapons/projectiles/damage.h"
+#include "weapons/projectiles/explosives.h"
+#include "weapons/projectiles/pooled_damage.h"
+#include "weapons/props/blast_effects.h"
+
+namespace redoubt::projectiles {
+
+namespace {
+
+struct Tracer {
+    std::uint32_t colour;
+    float width;
+    float length;
+};
+
+// The player's fire is golden and the enemy's red, so that a glance tells whose it is.
+constexpr Tracer playerTracer{0xffd27a, 0.07f, 7}, enemyTracer{0xff5a30, 0.09f, 6};
+
+/// The look of a projectile is on children, which its script hides as it goes off.
+void addModel(SceneObject& projectile, std::string_view model) {
+    projectile.addChild("Model").add<Model>(model).setCastsShadows(false);
+}
+
+void addTracer(SceneObject& projectile, Tracer tracer, float speed) {
+    auto& trail = projectile.addChild("Tracer").add<Trail>();
+    trail.seconds = tracer.length / speed;
+    trail.width = tracer.width;
+    trail.color = rgb(tracer.colour);
+    trail.endColor = rgb(tracer.colour, 0);
+    trail.glow = 0.6f;
+}
+
+void addExhaust(SceneObject& projectile) {
+    SceneObject& exhaust = projectile.addChild("Exhaust", {0, 0, -0.35f});
+    instantiate(effect("rocket_trail"), exhaust);
+    auto& roar = exhaust.add<AudioSource>(SoundClip("explosions/rocket_flight"));
+    roar.loop = roar.playOnAwake = roar.spatial = true;
+}
+
+/// Something that flies until its first contact.
+RigidBody& makeFly(SceneObject& projectile, int layer, float mass = 1) {
+    projectile.setLayer(layer);
+    projectile.setTag("Bullet");
+    projectile.add<SphereCollider>(0.05f).isProjectile = true;
+    auto& body = projectile.add<RigidBody>(mass);
+    body.useGravity = false;
+    return body;
+}
+
+/// Something that bounces and rolls.
+RigidBody& makeTumble(SceneObject& thrown, float mass) {
+    thrown.setLayer(layers::playerProjectile);
+    thrown.add<CapsuleCollider>(0.045f, 0.13f);
+    thrown.add<AudioSource>().spatial = true;
+    thrown.add<footsounds>().Sounds = soundVariants("thrown/bounce", 2);
+    auto& body = thrown.add<RigidBody>(mass);
+    body.bounciness = 0.25f;
+    body.friction = 1;
+    body.angularDrag = 6;
+    return body;
+}
+
+template <class Mover>
+Mover& addMover(SceneObject& projectile, float speed) {
+    auto& mover = projectile.add<Mover>();
+    mover.Speed = mover.SpeedMax = speed;
+    return mover;
+}
+
+/// Speeds are in metres a second.
+MoverMissile& addMissileMover(SceneObject& projectile, float speed, float topSpeed) {
+    auto& mover = addMover<MoverMissile>(projectile, speed / stepTime);
+    mover.SpeedMax = topSpeed / stepTime;
+    mover.SpeedMult = mover.SpeedMax;
+    mover.Noise = Vec3(1.5f);
+    return mover;
+}
+
+template <class Script>
+Script& addHarm(SceneObject& projectile, Template impact) {
+    auto& harm = projectile.add<Script>();
+    harm.TargetTag = {"Enemy", "Player", "ExplosiveObstacles"};
+    harm.Effect = std::move(impact);
+    return harm;
+}
+
+/// An effect that is stood upright, throws loose things about, and outlives the short life that a projectile gives
+/// its own effect, so that its smoke can linger.
+Template blast(const std::string& name, float push = 2500) {
+    return {name, [name, push](SceneObject& root) {
+                auto& force = root.add<explosionForce>();
+                force.power = push;
+                root.add<Remains>().left = effect(name);
+            }};
+}
+
+template <class Script>
+Script& addWarhead(SceneObject& projectile, float radius, const std::string& explosion = "explosion_small") {
+    auto& warhead = addHarm<Script>(projectile, blast(explosion));
+    warhead.Explosive = true;
+    warhead.ExplosionRadius = radius;
+    return warhead;
+}
+
+Damage_Tps& makePooledBullet(SceneObject& bullet, int layer, float speed, Tracer tracer) {
+    makeFly(bullet, layer);
+    addTracer(bullet, tracer, speed);
+    addMover<MoverBullet>(bullet, speed).IsPooled = true;
+    return addHarm<Damage_Tps>(bullet, effect("impact_plain"));
+}
+
+Template playerBullet(std::string name, BulletType type, float damage) {
+    return {std::move(name), [type, damage](SceneObject& bullet) {
+                Damage_Tps& harm = makePooledBullet(bullet, layers::playerProjectile, 220, playerTracer);
+                harm.bulletType = type;
+                harm.Damage_ = damage;
+                harm.DamageForQzCharacter = static_cast<int>(damage);
+            }};
+}
+
+Template upgradedBullet(std::string name, BulletType type, float speed, Tracer tracer) {
+    return {std::move(name), [=](SceneObject& bullet) {
+                makeFly(bullet, layers::playerProjectile);
+                addTracer(bullet, tracer, speed);
+                addMover<MoverBullet>(bullet, speed).Lifetime = 3;
+                addHarm<Damage>(bullet, effect("impact_plain")).bulletType = type;
+            }};
+}
+
+Template hostileBullet(std::string name, float speed) {
+    return {std::move(name), [speed](SceneObject& bullet) {
+                Damage_Tps& harm = makePooledBullet(bullet, layers::enemyProjectile, speed, enemyTracer);
+                harm.isEnemyBullet = true;
+                harm.Damage_ = 1;
+            }};
+}
+
+/// Slow enough to be seen coming, and dodged.
+Template hostileRocket(std::string name, bool pooled) {
+    return {std::move(name), [pooled](SceneObject& rocket) {
+                makeFly(rocket, layers::enemyProjectile);
+                addModel(rocket, "projectiles/enemy_rocket");
+                addExhaust(rocket);
+                auto& mover = addMover<MoverBullet>(rocket, 32);
+                mover.IsPooled = pooled;
+                mover.Lifetime = 4;
+                auto& harm = addHarm<Damage_Tps>(rocket, blast("explosion_small"));
+                harm.isEnemyBullet = true;
+                harm.isPooling = pooled;
+                harm.Damage_ = 8;
+            }};
+}
+
+} // namespace
+
+Template thrownGrenade() {
+    return {"Grenade", [](SceneObject& thrown) {
+                makeTumble(thrown, 0.22f);
+                addModel(thrown, "weapons/grenade");
+                thrown.add<grenade>().explosion = blast("explosion_small");
+            }};
+}
+
+Template bottle() {
+    return {"Bottle", [](SceneObject& thrown) {
+                RigidBody& body = makeFly(thrown, layers::playerProjectile, 0.24f);
+                body.useGravity = true;
+                body.setAngularVelocity({7, 0, 2});
+                addModel(thrown, "weapons/molotov");
+                instantiate(effect("small_flame"), thrown.addChild("Rag", {0, 0.15f, 0}));
+                auto& cocktail = thrown.add<molotovcocktail>();
+                cocktail.explosion = blast("fire_burst", 300);
+                cocktail.brokenmodel = effect("impact_glass");
+            }};
+}
+
+Template remoteBomb() {
+    return {"Remote bomb", [](SceneObject& charge) {
+                charge.setLayer(layers::debris);
+                charge.add<BoxCollider>(Vec3(0.16f, 0.1f, 0.08f));
+                charge.add<RigidBody>(1);
+                addModel(charge, "weapons/remote_bomb");
+                charge.add<remotebomb>().explosion = blast("explosion_large");
+            }};
+}
+
+// The thrust of an arrow and of a rocket is fixed, so their mass sets how they start and their drag how fast they end.
+
+Template bowArrow() {
+    return {"Arrow", [](SceneObject& shaft) {
+                constexpr float lifeTime = 20;
+                makeFly(shaft, layers::playerProjectile, 0.07f).drag = 8;
+                addModel(shaft, "weapons/arrow");
+                addTracer(shaft, {0xf2efe8, 0.025f, 6}, 90);
+                shaft.add<AudioSource>().spatial = true;
+                shaft.add<footsounds>().Sounds = {SoundClip("impacts/arrow"), SoundClip("impacts/arrow")};
+                shaft.add<arrow>().damage = 110;
+                shaft.destroyAfter(lifeTime);
+            }};
+}
+
+Template shoulderRocket() {
+    return {"Rocket", [](SceneObject& round) {
+                makeFly(round, layers::playerProjectile, 0.25f).drag = 3.5f;
+                addModel(round, "weapons/rocket");
+                addExhaust(round);
+                round.add<rocket>().explosion = blast("explosion_small");
+            }};
+}
+
+Template pulse() {
+    return upgradedBullet("Pulse", BulletType::MachineGun, 140, {0x5fe0ff, 0.14f, 5});
+}
+
+Template slug() {
+    return upgradedBullet("Slug", BulletType::ShotGun, 180, {0xffb050, 0.1f, 7});
+}
+
+Template machineGunBullet() {
+    return playerBullet("Bullet_Machine_Pooling", BulletType::tps_machineGun, 40);
+}
+
+Template rifleBullet() {
+    return playerBullet("Bullet_Rifle_Pooling", BulletType::tps_ak47, 28);
+}
+
+Template pistolBullet() {
+    return playerBullet("Bullet_Pistol_Pooling", BulletType::tps_Pistol, 65);
+}
+
+Template missile() {
+    return {"Missile_Pooling", [](SceneObject& round) {
+                makeFly(round, layers::playerProjectile);
+                addModel(round, "projectiles/missile");
+                addExhaust(round);
+                auto& mover = addMissileMover(round, 35, 80);
+                mover.IsPooled = true;
+                mover.Damping = 9;
+                addWarhead<Damage_Tps>(round, 7).bulletType = BulletType::RPG;
+            }};
+}
+
+Template tankShell() {
+    return {"Shell_Pooling", [](SceneObject& round) {
+                constexpr float speed = 160;
+                makeFly(round, layers::playerProjectile);
+                addTracer(round, {0xffe2a0, 0.3f, 12}, speed);
+                addMover<MoverBullet>(round, speed).IsPooled = true;
+                addWarhead<Damage_Tps>(round, 8, "explosion_large").bulletType = BulletType::RPG;
+            }};
+}
+
+Template lobbedGrenade() {
+    return {"Gernade", [](SceneObject& thrown) {
+                makeTumble(thrown, 0.4f).bounciness = 0.1f;
+                addModel(thrown, "weapons/grenade");
+                addTracer(thrown, {0xf2efe8, 0.05f, 5}, 17);
+                thrown.add<AimedLob>();
+                addWarhead<DamageGernade>(thrown, 8).ExplosionForce = 9000;
+            }};
+}
+
+Template bomb() {
+    return {"Bomb", [](SceneObject& round) {
+                makeFly(round, layers::playerProjectile);
+                addModel(round, "projectiles/bomb");
+                auto& whistle = round.addChild("Whistle").add<AudioSource>(SoundClip("explosions/bomb_whistle"));
+                whistle.playOnAwake = whistle.spatial = true;
+                whistle.minDistance = 25;
+                addMissileMover(round, 45, 60).Damping = 12;
+                auto& warhead = addWarhead<Damage>(round, 9, "explosion_large");
+                warhead.bulletType = BulletType::RPG;
+                warhead.isRocket = true;
+            }};
+}
+
+Template enemyBullet() {
+    return hostileBullet("Enemy_bullet_Pool", 85);
+}
+
+Template enemyVehicleBullet() {
+    return hostileBullet("Enemy_vehicle_bullet_Pool", 120);
+}
+
+Template enemyVehicleRocket() {
+    return hostileRocket("Enemy_rocket_Pool", true);
+}
+
+Template enemyRocket() {
+    return hostileRocket("Enemy rocket", false);
+}
+
+std::vector<ObjectPool::ObjectPoolEntry> poolEntries() {
+    return {{enemyBullet(), 20},
+            {enemyVehicleBullet(), 8},
+            {enemyVehicleRocket(), 2},
+            {machineGunBullet(), 8},
+            {rifleBullet(), 4},
+            {pistolBullet(), 2},
+            {missile(), 2},
+            {tankShell(), 1},
+            {effect("EnemyHitEffect_Pool"), 6},
+            {effect("MetalDecalPool"), 12}};
+}
+
+} // namespace redoubt::projectiles

@@ -1,0 +1,27 @@
+#include "weapons/launchers/weapon_base.h"
+
+#include <algorithm>
+
+#include "platform/scene/find.h"
+
+namespace redoubt {
+
+float WeaponBase::alignmentWith(const SceneObject& other) const {
+    return glm::dot(object().forward(), unit(other.position() - object().position()));
+}
+
+float WeaponBase::distanceTo(const SceneObject& other) const {
+    return glm::distance(object().position(), other.position());
+}
+
+std::vector<Ref<SceneObject>> WeaponBase::targetsAhead(float leastAlignment, float range) const {
+    std::vector<Ref<SceneObject>> found;
+    for (const std::string& tag : TargetTag)
+        for (const Ref<SceneObject>& candidate : findAllByTag(tag))
+            if (alignmentWith(*candidate) >= leastAlignment && distanceTo(*candidate) < range)
+                found.push_back(candidate);
+    std::ranges::stable_sort(found, {}, [this](const Ref<SceneObject>& target) { return distanceTo(*target); });
+    return found;
+}
+
+} // namespace redoubt
