@@ -70,7 +70,7 @@ void bakeTwinPistols(Oven& oven) {
         grasp.centre += at;
         twins.hold(side, grasp, &pistol);
 
-        twins.clip("fire" + number, 0.19f)
+        twins.clip(side == Side::right ? "fire" : "fire2", 0.19f)
             .move(pistol.name, {{0, {0, 0, -1}}, {0.25f, {0, 0.5f, -2.5f}, Ease::out}, {1, {}}})
             .turn(pistol.name, {{0, {}}, {0.25f, {-10, 0, 0}, Ease::out}, {1, {}}})
             .move("slide" + number, slideCycle);
@@ -163,6 +163,7 @@ void bakeShield(Oven& oven) {
     shield.gun() += pistolFrame(olive);
     shield.gun().part("slide", {}, pistolSlide(blued));
     shield.hold(Side::right, triggerGrasp());
+    shield.aimFrom({-13, 8, -42});
     shield.firesFrom({0, 0.2f, 16}, {1.5f, 1.5f, 4});
 
     Mesh plate = extrudeZ({{-19, 0}, {19, 0}, {19, -50}, {12, -60}, {-12, -60}, {-19, -50}}, 2, navy, 0.6f);
