@@ -1,0 +1,31 @@
+#include "interface/menus/free_cash.h"
+
+#include "economy/adverts/ads_manager.h"
+#include "economy/wallet/store_manager.h"
+#include "foundation/event_manager.h"
+#include "foundation/game_controller.h"
+#include "interface/popups/popup_manager.h"
+#include "platform/core/log.h"
+#include "platform/ui/text.h"
+
+namespace redoubt {
+
+bool requestFreeCashVideo() {
+    if (const Ref<QZAdsManager> ads = hub().adsManager) {
+        ads->rewardedVideoCB = [](int) { payForVideo(); };
+        if (ads->ShowRewardedVideo(2) || ads->ShowRewardedVideo(1)) return true;
+        ads->rewardedVideoCB = nullptr;
+    }
+    hub().uiPopUpManager->NotEnoughText("Video Not Available !!!");
+    return false;
+}
+
+void payForVideo() {
+    logInfo(" rewarded video complete main menu");
+    hub().storeManager->addCash(freeCashReward);
+    hub().eventManager->UpdateStoreUI();
+    if (const Ref<QZAdsManager> ads = hub().adsManager) ads->rewardedVideoCB = nullptr;
+    hub().uiPopUpManager->InitAndGetRewardPopup().get<CongratsUIController>()->reward->setText(freeCashReward);
+}
+
+} // namespace redoubt
