@@ -7,16 +7,22 @@
 
 namespace redoubt {
 
-void Lightflicker::onFirstFrame() { randomintensity = dice().between(0, 6); }
+void Lightflicker::onFirstFrame() {
+    randomintensity = dice().between(0, 6);
+}
 
 void Lightflicker::onFrame() {
     mylight = object().get<Light>();
     mylight->intensity = lerp(minFlickerIntensity, maxFlickerIntensity, perlinNoise(randomintensity, now()));
 }
 
-void Wateroffset::onAlive() { r = object().get<MeshRenderer>(); }
+void Wateroffset::onAlive() {
+    r = object().get<MeshRenderer>();
+}
 
-void Wateroffset::onFrame() { r->material.textureOffset = {now() * speed, 0}; }
+void Wateroffset::onFrame() {
+    r->material.textureOffset = {now() * speed, 0};
+}
 
 void TargetLookAt::onFrame() {
     if (lookAtObj) object().lookAt(lookAtObj->position());
@@ -27,6 +33,8 @@ void SetUpRenderers::moveTo(int layer) {
     for (const auto& renderer : renderers) renderer->object().setLayer(layer);
 }
 
-void UICompatibility::SetCompatibility(int value) { input().setWidgetCompatibility(value); }
+void UICompatibility::SetCompatibility(int value) {
+    input().widgetCompatibility = value;
+}
 
 } // namespace redoubt

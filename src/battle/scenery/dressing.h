@@ -58,7 +58,7 @@ private:
     void moveTo(int layer);
 };
 
-/// Lets a widget set whether gestures leave touches on widgets alone.
+/// Lets a control change the touch layer's setting for widgets.
 class UICompatibility final : public Component {
 public:
     void SetCompatibility(int value);

@@ -3,10 +3,13 @@
 #include "battle/scenery/effect_behaviour.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/format.h"
+#include "platform/core/random.h"
 
 namespace redoubt::effects {
 
-Picture sprite(std::string_view name) { return Picture(format("effects/{}", name)); }
+Picture sprite(std::string_view name) {
+    return Picture(format("effects/{}", name));
+}
 
 ParticleSystem& addParticles(SceneObject& effect, ParticleStyle style, Vec3 offset) {
     return effect.addChild("Particles", offset).add<ParticleSystem>(std::move(style));

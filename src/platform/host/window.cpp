@@ -166,6 +166,11 @@ bool Window::minimised() const {
     return SDL_GetWindowFlags(handles_->window) & SDL_WINDOW_MINIMIZED;
 }
 
+void Window::change(glm::ivec2 size, bool fullScreen) {
+    SDL_SetWindowFullscreen(handles_->window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowSize(handles_->window, size.x, size.y);
+}
+
 bool Window::pumpEvents(Input& input) {
     glm::ivec2 points;
     SDL_GetWindowSize(handles_->window, &points.x, &points.y);

@@ -25,6 +25,7 @@ public:
     /// In pixels, of which a high-density screen has several to a point.
     glm::ivec2 pixelSize() const;
     bool minimised() const;
+    void change(glm::ivec2 size, bool fullScreen);
 
     /// Passes on what the player did. False once the window was closed or the process was asked to end.
     bool pumpEvents(Input& input);

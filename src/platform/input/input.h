@@ -75,6 +75,9 @@ public:
     /// The first key bound to a button, to show beside its on-screen control.
     std::optional<Key> keyFor(std::string_view button) const;
 
+    /// The touch layer's setting for sharing the screen with widgets.
+    int widgetCompatibility = 0;
+
 private:
     struct Switch {
         bool held = false;
