@@ -59,6 +59,8 @@ public:
 
     void ShowJoystick(bool show);
     void AddAmoos();
+    /// Whether the gun in hand has nothing left to reload with.
+    bool isReserveSpent() const;
 
 private:
     void onFirstFrame() override;

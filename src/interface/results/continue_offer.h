@@ -33,6 +33,7 @@ private:
     void onFirstFrame() override;
     void onFrame() override;
     void onDeactivate() override;
+    void resumeBattle();
 
     float windowActiveTime = 0;
     bool isTimerOn = false;

@@ -48,7 +48,7 @@ public:
     void PlayStarSound();
 
 private:
-    void onAlive() override { successFullText->setActive(false); }
+    void onAlive() override;
     void onActivate() override;
     void onFirstFrame() override;
     void onMessage(const Message& message) override;

@@ -27,7 +27,9 @@ void Dropdown::open() {
     SceneObject& overlay = object().addChild("Open list");
     overlay_ = overlay;
     overlay.add<Canvas>(overEverything);
-    addWidget(overlay, "Outside").add<Button>().clicked.connect(*this, &Dropdown::close);
+    Button& outside = addWidget(overlay, "Outside").add<Button>();
+    outside.key = Key::Escape;
+    outside.clicked.connect(*this, &Dropdown::close);
 
     const Rect pixels = widget().frame().bounds();
     const float scale = Canvas::screenFrame().restingScale;

@@ -12,13 +12,12 @@ namespace redoubt {
 namespace {
 
 const Color hoverShade{1, 1, 1, 0.16f};
-const Color disabledTint{0.62f, 0.64f, 0.68f, 0.55f};
 constexpr float pressedScale = 0.96f;
 
 /// Applies an opacity group, and says whether anything is left to see.
 bool fade(const SceneObject& object, WidgetState& state) {
-    if (const auto group = object.get<OpacityGroup>()) state.tint.a *= group->opacity();
-    return state.tint.a > 0;
+    if (const auto group = object.get<OpacityGroup>()) state.opacity *= group->opacity();
+    return state.opacity > 0;
 }
 
 /// Greys or sinks a control, and returns the shade of its own graphic.
@@ -27,7 +26,7 @@ Color showControlState(const SceneObject& object, WidgetState& state) {
     const auto* button = dynamic_cast<const Button*>(target.get());
     if (!button) return dynamic_cast<const Dropdown*>(target.get()) && target->hovered() ? hoverShade : Color(0);
     if (!button->interactable) {
-        state.tint *= disabledTint;
+        state.greyed = true;
         return {};
     }
     if (!button->held() && !button->lit) return button->hovered() ? hoverShade : Color(0);

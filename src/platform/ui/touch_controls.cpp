@@ -65,4 +65,8 @@ void DeviceHint::onFrame() {
     object().get<OpacityGroup>()->setOpacity(input().usingTouch() == (device_ == Device::touch) ? 1 : 0);
 }
 
+void DevicePlacement::onFrame() {
+    widget().place(input().usingTouch() ? touch_ : keys_);
+}
+
 } // namespace redoubt

@@ -76,4 +76,16 @@ private:
     Device device_;
 };
 
+/// Puts its widget under a thumb while the player uses touch, and out of the way while they use keys.
+class DevicePlacement final : public WidgetPart {
+public:
+    DevicePlacement(const Placement& touch, const Placement& keys) : touch_(touch), keys_(keys) {}
+
+private:
+    void onActivate() override { onFrame(); }
+    void onFrame() override;
+
+    Placement touch_, keys_;
+};
+
 } // namespace redoubt

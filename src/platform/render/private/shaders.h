@@ -236,7 +236,8 @@ out vec4 result;
 
 void main() {
 #ifdef TEXTURED
-    result = texture(picture, coordinates) * tint;
+    // The bias picks the next larger size of a picture and never a smaller one, which would blur it.
+    result = texture(picture, coordinates, -0.5) * tint;
 #else
     result = tint;
 #endif

@@ -6,6 +6,8 @@ namespace redoubt {
 namespace {
 
 constexpr float largestGlyph = 400; // Pixels; larger text is stretched.
+const Vec3 greyedWhite(0.5f, 0.55f, 0.62f);
+const Vec3 brightnessOfChannels(0.3f, 0.59f, 0.11f);
 
 /// Anticlockwise from the bottom left.
 std::array<Vec2, 4> cornersOf(const Rect& r) {
@@ -45,7 +47,9 @@ void Painter::text(const TextLayout& layout, Color color, bool shadow) {
 }
 
 Color Painter::finish(Color color) const {
-    return Color(glm::mix(Vec3(color), Vec3(shade_), shade_.a), color.a) * state_.tint;
+    Vec3 shaded = glm::mix(Vec3(color), Vec3(shade_), shade_.a);
+    if (state_.greyed) shaded = greyedWhite * glm::dot(shaded, brightnessOfChannels);
+    return {shaded, color.a * state_.opacity};
 }
 
 void Painter::glyphs(const TextLayout& layout, Color color, bool asShadow) {

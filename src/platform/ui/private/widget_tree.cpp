@@ -21,7 +21,8 @@ void walk(SceneObject& object, WidgetState state, const std::function<bool(Scene
     for (SceneObject* child : object.children()) {
         if (!child->isActive() || child->get<Canvas>()) continue;
         const auto widget = child->get<Widget>();
-        walk(*child, {widget ? widget->frameIn(state.frame) : state.frame, state.clip, state.tint}, visit);
+        walk(*child, {widget ? widget->frameIn(state.frame) : state.frame, state.clip, state.opacity, state.greyed},
+             visit);
     }
 }
 

@@ -11,7 +11,8 @@ namespace redoubt {
 struct WidgetState {
     WidgetFrame frame;
     std::optional<Rect> clip;
-    Color tint{1, 1, 1, 1};
+    float opacity = 1;
+    bool greyed = false;
 
     bool reaches(Vec2 pixel) const { return frame.contains(pixel) && (!clip || clip->contains(pixel)); }
     /// The part of its bounds that is on the screen and not clipped away.
