@@ -1,5 +1,6 @@
 #include "content/game.h"
 
+#include "content/controls.h"
 #include "content/hud/popup_layer.h"
 #include "content/layers.h"
 
@@ -7,6 +8,7 @@ namespace redoubt {
 
 void installGame() {
     installLayers();
+    installControls();
     installPopups();
 }
 

@@ -1,0 +1,311 @@
+#include "content/layers.h"
+#include "content/projectiles/projectiles.h"
+#include "content/weapons/armoury.h"
+#include "platform/core/format.h"
+#include "platform/particles/particle_system.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/lighting.h"
+#include "weapons/guns/belt_guns.h"
+#include "weapons/guns/chamber_guns.h"
+#include "weapons/guns/flamethrower.h"
+#include "weapons/guns/projectile_guns.h"
+#include "weapons/guns/pump_guns.h"
+#include "weapons/guns/raycast_firer.h"
+#include "weapons/guns/shield.h"
+#include "weapons/guns/spent_case.h"
+#include "weapons/inventory/scope.h"
+
+namespace redoubt {
+namespace {
+
+constexpr std::string_view light = "guns/draw_light", heavy = "guns/draw_heavy";
+constexpr float aimedWeaponFieldOfView = 36;
+
+/// How a ray gun's shots scatter, and how far they carry.
+struct Ballistics {
+    float spreadNormal, spreadAim;
+    float range = 150;
+    int pellets = 1;
+};
+
+Template spentCase(std::string model, std::vector<SoundClip> sounds) {
+    return {"Spent case", [model, sounds](SceneObject& object) {
+                object.setLayer(layers::viewWeapon);
+                object.add<Model>(model).setCastsShadows(false).setGloss(1);
+                object.add<SphereCollider>(0.015f);
+                // Far heavier than brass, to suit the push that the guns give it.
+                auto& body = object.add<RigidBody>(0.8f);
+                body.bounciness = 0.35f;
+                body.angularDrag = 1;
+                body.maxAngularSpeed = 25;
+                auto& source = object.add<AudioSource>();
+                source.spatial = true;
+                source.volume = 0.35f;
+                auto& spent = object.add<shell>();
+                spent.myAudioSource = source;
+                spent.shellsounds = sounds;
+                spent.desiredmask = maskOf(layers::debris);
+            }};
+}
+
+Template brass() {
+    return spentCase("weapons/case", soundVariants("guns/case", 3));
+}
+
+Template hull() {
+    return spentCase("weapons/hull", soundVariants("guns/shell", 2));
+}
+
+/// Tips a port over, so that cases leave sideways rather than past the player's eye.
+SceneObject& ejectionPort(const WeaponBench& bench, std::string_view name = "port", float roll = -35) {
+    SceneObject& port = bench.part(name);
+    port.setLocalAngles({0, 0, roll});
+    return port;
+}
+
+Ref<ParticleSystem> addSmoke(const WeaponBench& bench, std::string_view at) {
+    return bench.addEffect("muzzle_smoke", at).get<ParticleSystem>();
+}
+
+void fitMuzzle(Gun& gun, const WeaponBench& bench, std::string_view flash = "muzzle_flash") {
+    gun.muzzle = bench.addHiddenEffect(flash, "muzzle");
+    gun.muzzlesmoke = addSmoke(bench, "muzzle");
+}
+
+void fitCases(Gun& gun, const WeaponBench& bench, Template spent, float delay = 0) {
+    gun.shell = std::move(spent);
+    gun.shellPos = ejectionPort(bench);
+    gun.shellejectdelay = delay;
+}
+
+void fitReload(Gun& gun, const WeaponBench& bench) {
+    gun.reloadAnim = bench.clip("reload");
+    gun.reloadSound = SoundClip(format("guns/{}_reload", bench.key));
+}
+
+void fitMagazine(Gun& gun, const WeaponBench& bench) {
+    fitReload(gun, bench);
+    gun.clipShell = bench.part("magazine");
+}
+
+template <class Kind>
+Kind& addGun(const WeaponBench& bench, const Armoury& armoury, std::string_view readySound) {
+    auto& gun = bench.object().add<Kind>();
+    bench.fitLoaded(gun, armoury, readySound);
+    gun.aimposition = bench.positionFor("aimEye");
+    gun.weaponaimFOV = aimedWeaponFieldOfView;
+    gun.fireSound = SoundClip(format("guns/{}_fire", bench.key));
+    return gun;
+}
+
+template <class Kind>
+Kind& addRayGun(const WeaponBench& bench, const Armoury& armoury, std::string_view readySound, Ballistics ballistics) {
+    auto& gun = addGun<Kind>(bench, armoury, readySound);
+    gun.weaponfirer = armoury.firer;
+    gun.spreadNormal = ballistics.spreadNormal;
+    gun.spreadAim = ballistics.spreadAim;
+    gun.range = ballistics.range;
+    gun.projectilecount = ballistics.pellets;
+    return gun;
+}
+
+template <class Kind>
+Kind& addProjectileGun(const WeaponBench& bench, const Armoury& armoury, std::string_view readySound, Template round) {
+    auto& gun = addGun<Kind>(bench, armoury, readySound);
+    gun.projectile = std::move(round);
+    gun.projectilePos = armoury.launchPoint;
+    fitReload(gun, bench);
+    return gun;
+}
+
+void fitSelfLoader(Gun& gun, const WeaponBench& bench) {
+    fitMuzzle(gun, bench);
+    fitCases(gun, bench, brass());
+    fitMagazine(gun, bench);
+}
+
+void fitPump(PumpGun& gun, const WeaponBench& bench) {
+    gun.pumpAnim = bench.clip("pump");
+    gun.pumpSound = SoundClip("guns/pump");
+    fitMuzzle(gun, bench, "muzzle_flash_large");
+    fitCases(gun, bench, hull(), 0.45f * gun.pumpAnim.length());
+}
+
+void buildPistol(const WeaponBench& bench, const Armoury& armoury) {
+    fitSelfLoader(addRayGun<genericShooter>(bench, armoury, light, {0.012f, 0.003f}), bench);
+}
+
+void buildRifle(const WeaponBench& bench, const Armoury& armoury) {
+    fitSelfLoader(addRayGun<genericShooter>(bench, armoury, heavy, {0.016f, 0.004f, 250}), bench);
+}
+
+void buildShield(const WeaponBench& bench, const Armoury& armoury) {
+    auto& gun = addRayGun<shield>(bench, armoury, heavy, {0.016f, 0.016f});
+    fitSelfLoader(gun, bench);
+    gun.guardAnim = bench.clip("guard");
+    gun.unguardAnim = bench.clip("unguard");
+    gun.currentammo = gun.clipSize = 12;
+    gun.ammo = 120;
+    gun.damage = 40;
+    gun.runYrotation = 0;
+}
+
+void buildShotgun(const WeaponBench& bench, const Armoury& armoury) {
+    auto& gun = addRayGun<shotgun>(bench, armoury, heavy, {0.05f, 0.032f, 60, 8});
+    fitPump(gun, bench);
+    gun.handshell = bench.part("handShell");
+    gun.toreloadAnim = bench.clip("open");
+    gun.reloadonceAnim = bench.clip("load");
+    gun.reloadlastAnim = bench.clip("close");
+    gun.reloadonceSound = SoundClip("guns/reload_insert");
+    gun.reloadlastSound = SoundClip("guns/pump");
+}
+
+void buildBlaster(const WeaponBench& bench, const Armoury& armoury) {
+    auto& gun = addRayGun<blaster>(bench, armoury, heavy, {0.04f, 0.024f, 75, 8});
+    fitPump(gun, bench);
+    fitMagazine(gun, bench);
+}
+
+void buildSniper(const WeaponBench& bench, const Armoury& armoury) {
+    auto& gun = addRayGun<sniper>(bench, armoury, "guns/bolt", {0.025f, 0, 600});
+    fitMuzzle(gun, bench, "muzzle_flash_large");
+    fitMagazine(gun, bench);
+    gun.ejectshellAnim = bench.clip("bolt");
+    fitCases(gun, bench, brass(), 0.6f);
+    bench.object().add<SniperZoomController>().objects = {bench.part("gun")};
+}
+
+void buildRevolver(const WeaponBench& bench, const Armoury& armoury) {
+    auto& gun = addRayGun<revolver>(bench, armoury, light, {0.009f, 0.002f, 200});
+    fitMuzzle(gun, bench);
+    fitCases(gun, bench, brass(), 0.05f);
+    gun.toreloadAnim = bench.clip("open");
+    gun.reloadlastAnim = bench.clip("close");
+    gun.toreloadSound = SoundClip("guns/reload_open");
+    gun.reloadonceSound = SoundClip("guns/reload_insert");
+    gun.reloadlastSound = SoundClip("guns/reload_close");
+    for (int chamber = 0; chamber < revolver::chambers; ++chamber) {
+        gun.bullets[chamber] = bench.part(format("bullet{}", chamber + 1));
+        gun.reloadBAnims[chamber] = bench.clip(format("load{}", chamber + 1));
+    }
+}
+
+void buildThumper(const WeaponBench& bench, const Armoury& armoury) {
+    auto& gun = addRayGun<Thumper>(bench, armoury, heavy, {0.06f, 0.04f, 50, 10});
+    fitReload(gun, bench);
+    fitCases(gun, bench, hull(), 0.4f);
+    gun.reload2Anim = bench.clip("reload2");
+    gun.reload2Sound = SoundClip("guns/reload_open");
+    gun.muzzleLeft = bench.addHiddenEffect("muzzle_flash_large", "muzzleLeft");
+    gun.muzzleRight = bench.addHiddenEffect("muzzle_flash_large", "muzzleRight");
+    gun.muzzlesmokeleft = addSmoke(bench, "muzzleLeft");
+    gun.muzzlesmokeright = addSmoke(bench, "muzzleRight");
+}
+
+void buildAkimbo(const WeaponBench& bench, const Armoury& armoury) {
+    auto& gun = addRayGun<akimboShooter>(bench, armoury, light, {0.018f, 0.009f});
+    fitReload(gun, bench);
+    gun.shell = brass();
+    gun.runYrotation = 0;
+    gun.pistols = {{{gun.fireAudioSource, bench.clip("fire"), ejectionPort(bench, "port1"),
+                     bench.addHiddenEffect("muzzle_flash", "muzzle1"), addSmoke(bench, "muzzle1")},
+                    {bench.object().add<AudioSource>(), bench.clip("fire2"), ejectionPort(bench, "port2", 60),
+                     bench.addHiddenEffect("muzzle_flash", "muzzle2"), addSmoke(bench, "muzzle2")}}};
+}
+
+void buildMachineGun(const WeaponBench& bench, const Armoury& armoury) {
+    auto& gun = addRayGun<machinegun>(bench, armoury, heavy, {0.022f, 0.008f, 300});
+    fitMuzzle(gun, bench, "muzzle_flash_large");
+    fitCases(gun, bench, brass());
+    fitReload(gun, bench);
+    gun.reload2Anim = bench.clip("reload2");
+    gun.reload2Sound = SoundClip("guns/belt_feed");
+    for (size_t round = 0; round < gun.bullets.size(); ++round)
+        gun.bullets[round] = bench.part(format("bullet{}", round + 1));
+}
+
+void buildMinigun(const WeaponBench& bench, const Armoury& armoury) {
+    auto& gun = addRayGun<minigun>(bench, armoury, heavy, {0.028f, 0.016f, 300});
+    fitSelfLoader(gun, bench);
+    gun.muzzle->setLocalScale(Vec3(1.5f));
+    ejectionPort(bench, "port", 35);
+    gun.servoAudioSource = bench.object().add<AudioSource>();
+    gun.servoAudioSource->volume = 0.5f;
+    gun.servosound = SoundClip("guns/minigun_servo");
+    gun.barrels = bench.part("barrels");
+    gun.barrelrotatedirection = {0, 0, 1.15f};
+    gun.weaponaimFOV = 43;
+}
+
+void buildBow(const WeaponBench& bench, const Armoury& armoury) {
+    auto& gun = addProjectileGun<bow>(bench, armoury, light, projectiles::bowArrow());
+    gun.loadedRound = bench.part("arrow");
+    gun.aimAnim = bench.clip("aim");
+    gun.unaimAnim = bench.clip("unaim");
+    gun.aimSound = SoundClip("guns/bow_draw");
+}
+
+void buildCrossbow(const WeaponBench& bench, const Armoury& armoury) {
+    addProjectileGun<crossbow>(bench, armoury, light, projectiles::bowArrow()).loadedRound = bench.part("arrow");
+}
+
+void buildRocketLauncher(const WeaponBench& bench, const Armoury& armoury) {
+    auto& gun = addProjectileGun<RPG>(bench, armoury, heavy, projectiles::shoulderRocket());
+    gun.loadedRound = bench.part("rocket");
+    fitMuzzle(gun, bench, "muzzle_flash_large");
+}
+
+void buildPulser(const WeaponBench& bench, const Armoury& armoury) {
+    addProjectileGun<pulser>(bench, armoury, heavy, projectiles::pulse()).muzzle =
+        bench.addHiddenEffect("muzzle_flash", "muzzle");
+}
+
+void buildSlugger(const WeaponBench& bench, const Armoury& armoury) {
+    auto& gun = addProjectileGun<slugger>(bench, armoury, heavy, projectiles::slug());
+    fitMuzzle(gun, bench, "muzzle_flash_large");
+    fitCases(gun, bench, hull(), 0.1f);
+    fitMagazine(gun, bench);
+}
+
+void buildFlamethrower(const WeaponBench& bench, const Armoury& armoury) {
+    auto& gun = addGun<flamethrower>(bench, armoury, heavy);
+    fitReload(gun, bench);
+    gun.currentammo = gun.clipSize = 40;
+    gun.ammo = 120;
+    gun.aimFOV = 58;
+    bench.object().get<ClipPlayer>()->state("fire").wrap = Wrap::loop;
+
+    gun.flames = bench.addEffect("flame_jet", "muzzle");
+    ParticleSystem& jet = *gun.flames->getInChildren<ParticleSystem>();
+    jet.style.collidesWith = targetLayers();
+    jet.object().add<flamedamage>();
+    gun.flamelight = bench.part("muzzle").addChild("Flame light", {0, 0, 1.2f});
+    gun.flamelight->add<Light>().intensity = 1.5f;
+    gun.flamelight->setActive(false);
+}
+
+} // namespace
+
+WeaponBuilders firearmBuilders() {
+    return {{"pistol", buildPistol},
+            {"rifle", buildRifle},
+            {"shotgun", buildShotgun},
+            {"revolver", buildRevolver},
+            {"bow", buildBow},
+            {"akimbo", buildAkimbo},
+            {"thumper", buildThumper},
+            {"crossbow", buildCrossbow},
+            {"blaster", buildBlaster},
+            {"sniper", buildSniper},
+            {"machinegun", buildMachineGun},
+            {"slugger", buildSlugger},
+            {"pulser", buildPulser},
+            {"rpg", buildRocketLauncher},
+            {"minigun", buildMinigun},
+            {"shield", buildShield},
+            {"flamethrower", buildFlamethrower}};
+}
+
+} // namespace redoubt
