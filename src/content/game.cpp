@@ -1,6 +1,7 @@
 #include "content/game.h"
 
 #include "content/controls.h"
+#include "content/economy/economy_screens.h"
 #include "content/hud/popup_layer.h"
 #include "content/layers.h"
 
@@ -10,6 +11,7 @@ void installGame() {
     installLayers();
     installControls();
     installPopups();
+    installEconomy();
 }
 
 } // namespace redoubt

@@ -11,8 +11,9 @@ constexpr int enemy = 10;      ///< Enemies' and animals' bodies and hit zones.
 constexpr int viewWeapon = 12; ///< Drawn only by the weapon camera.
 constexpr int playerProjectile = 13;
 constexpr int enemyProjectile = 14;
-constexpr int debris = 15;  ///< Cases, fragments and corpses' loose parts: they touch scenery alone.
-constexpr int barrier = 16; ///< Unseen walls that stop the player and nothing else.
+constexpr int debris = 15;   ///< Cases, fragments and corpses' loose parts: they touch scenery alone.
+constexpr int barrier = 16;  ///< Unseen walls that stop the player and nothing else.
+constexpr int showroom = 20; ///< Models that a screen shows through a camera of its own.
 
 } // namespace redoubt::layers
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/particles/particle_system.h"
 
 namespace redoubt {
 
 namespace {
 
 constexpr float warmUpSeconds = 2;
+constexpr float particleSeconds = 0.5f;
 constexpr float firstUseSeconds = 4;
 
 } // namespace
@@ -67,6 +69,11 @@ void HitEffectPooling::onDeactivate() {
 
 void HitEffectPooling::Deactivate() {
     ObjectPool::instance()->PoolObject(object());
+}
+
+void HitParticlePooling::onActivate() {
+    for (const auto& system : particles) system->play();
+    object().destroyAfter(particleSeconds);
 }
 
 void DummypooledObject::onFirstFrame() {

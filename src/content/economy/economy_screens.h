@@ -4,6 +4,7 @@ namespace redoubt {
 
 class LoadingGamePlay;
 class SceneObject;
+class store;
 
 /// Checks the economy's data and registers the template "NotEnoughCashUI".
 void installEconomy();
@@ -13,16 +14,17 @@ void installEconomy();
 
 SceneObject& addMenuStore(SceneObject& parent, LoadingGamePlay& battleLoader);
 SceneObject& addDailyBonusScreen(SceneObject& parent);
-/// `store` is the menu's store panel, whose not-enough panel the shop borrows.
-SceneObject& addWeaponShop(SceneObject& parent, SceneObject& store);
+/// `storePanel` is the menu's store, whose not-enough panel the shop borrows.
+SceneObject& addWeaponShop(SceneObject& parent, SceneObject& storePanel);
 SceneObject& addPrizeWheelScreen(SceneObject& parent);
 /// Daily tasks and achievements, a tab each.
 SceneObject& addTaskScreen(SceneObject& parent);
 /// The store over a frozen battle, with its own balances and way back.
 SceneObject& addBattleStore(SceneObject& parent);
 
-/// The screen id that the menu gives the daily bonus.
-constexpr int dailyBonusScreenId = 7;
+/// Puts the store that draws itself on an object. No shipped scene has one.
+store& addOlderStore(SceneObject& object);
+
 /// Makes the main menu's panel open the daily bonus when that is ready, once in each visit to the menu scene.
 void offerDailyBonus(SceneObject& mainMenu);
 

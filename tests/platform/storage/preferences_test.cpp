@@ -1,0 +1,188 @@
+#include "platform/storage/preferences.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "platform/storage/files.h"
+#include "support/runtime_test.h"
+
+namespace redoubt {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Optional;
+using testing::ThrowsMessage;
+
+/// While it exists no file can grow, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit none{0, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before_{};
+};
+
+class Saving : public RuntimeTest {
+protected:
+    /// Apart from the runtime's own save. The odd characters mean something in a database's address.
+    const fs::path folder = options.dataFolder / "what? 100% #1";
+    const fs::path file = folder / "save.db";
+
+    void saveCash(int cash) { Preferences(folder).setInt("cash", cash); }
+    int savedCash() { return Preferences(folder).getInt("cash", -1); }
+};
+
+TEST_F(Saving, ValuesKeepTheirTypesAcrossARestart) {
+    const std::string hostile("'; DROP TABLE preferences; \0é", 30);
+    prefs().setInt("int", std::numeric_limits<int>::min());
+    prefs().setFloat("whole float", 2);
+    prefs().setFloat("float", 0.1f);
+    prefs().setString(hostile, hostile);
+    prefs().setString("digits", "12");
+    restart();
+    EXPECT_EQ(prefs().getInt("int"), std::numeric_limits<int>::min());
+    EXPECT_EQ(prefs().getFloat("whole float"), 2);
+    EXPECT_EQ(prefs().getFloat("float"), 0.1f);
+    EXPECT_EQ(prefs().getString(hostile), hostile);
+    EXPECT_EQ(prefs().getInt("digits", 7), 7);
+    EXPECT_FALSE(prefs().has("absent"));
+}
+
+TEST_F(Saving, AChangeReachesTheDiskAtTheEndOfItsFrame) {
+    const auto cashOnDisk = [this] {
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        for (const auto& entry : fs::directory_iterator(options.dataFolder)) {
+            if (entry.is_regular_file()) fs::copy(entry, folder);
+        }
+        return savedCash();
+    };
+    prefs().setInt("cash", 5);
+    EXPECT_EQ(cashOnDisk(), -1);
+    step();
+    EXPECT_EQ(cashOnDisk(), 5);
+}
+
+TEST_F(Saving, ADamagedSaveIsSetAsideAndNeverOverwritten) {
+    saveCash(5);
+    const std::string whole = *readFile(file);
+    const std::string damages[] = {"not a database", whole.substr(0, 4096) + std::string(whole.size() - 4096, '\xff'),
+                                   whole.substr(0, 4096)};
+    for (const std::string& damage : damages) {
+        ASSERT_TRUE(writeFile(file, damage));
+        Preferences fresh(folder);
+        EXPECT_FALSE(fresh.has("cash"));
+        EXPECT_THAT(fresh.takeProblem(), Optional(HasSubstr("damaged-")));
+        fresh.setInt("cash", 1);
+    }
+    for (int number = 1; number <= 3; ++number)
+        EXPECT_EQ(readFile(folder / format("damaged-{}.db", number)), damages[number - 1]);
+    EXPECT_EQ(savedCash(), 1);
+}
+
+TEST_F(Saving, ASaveThatCannotBeReadIsNotTakenForAnEmptyOne) {
+    fs::create_directories(file);
+    EXPECT_THAT([&] { Preferences{folder}; }, ThrowsMessage<SaveError>(HasSubstr("cannot be read")));
+    EXPECT_TRUE(fs::is_directory(file));
+}
+
+TEST_F(Saving, ASecondCopyOfTheGameIsTurnedAway) {
+    const Preferences first(folder);
+    EXPECT_THAT([&] { Preferences{folder}; }, ThrowsMessage<SaveError>(HasSubstr("already running")));
+}
+
+TEST_F(Saving, AFullDiskKeepsTheOldSaveAndIsReportedOnceAndRetried) {
+    saveCash(5);
+    {
+        const FullDisk full;
+        saveCash(6);
+    }
+    EXPECT_EQ(savedCash(), 5);
+    {
+        Preferences values(folder);
+        std::optional<FullDisk> full(std::in_place);
+        values.setInt("cash", 7);
+        values.commit();
+        const auto first = values.takeProblem();
+        values.commit();
+        const auto second = values.takeProblem();
+        full.reset();
+        EXPECT_THAT(first, Optional(HasSubstr("cannot be saved")));
+        EXPECT_EQ(second, std::nullopt);
+    }
+    EXPECT_EQ(savedCash(), 7);
+}
+
+TEST_F(Saving, AReadOnlySaveIsStillRead) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    saveCash(5);
+    fs::permissions(file, fs::perms::owner_read);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        Preferences values(folder);
+        EXPECT_EQ(values.getInt("cash"), 5);
+        values.setInt("cash", 6);
+        values.commit();
+        EXPECT_TRUE(values.takeProblem());
+        fs::permissions(folder, fs::perms::owner_all);
+        fs::permissions(file, fs::perms::owner_all);
+    }
+    EXPECT_EQ(savedCash(), 6);
+}
+
+TEST_F(Saving, AProcessKilledWhileBuyingNeverLeavesHalfAPurchase) {
+    constexpr int purse = 1'000'000'000, price = 200;
+    Random moments(1);
+    int packs = 0;
+    for (int round = 0; round < 60; ++round) {
+        const pid_t buyer = fork();
+        if (buyer == 0) {
+            for (Preferences values(folder);; values.commit()) {
+                values.setInt("cash", values.getInt("cash", purse) - price);
+                // A long value puts the price and the goods on different pages of the file.
+                values.setString("ledger", std::string(9000, static_cast<char>('a' + values.getInt("packs") % 26)));
+                values.setInt("packs", values.getInt("packs") + 1);
+            }
+        }
+        // The early kills land while the file is being created, the later ones in commits and checkpoints.
+        std::this_thread::sleep_for(std::chrono::microseconds(moments.whole(0, 1000 * (round + 1))));
+        kill(buyer, SIGKILL);
+        waitpid(buyer, nullptr, 0);
+
+        Preferences values(folder);
+        ASSERT_EQ(values.takeProblem(), std::nullopt);
+        ASSERT_GE(values.getInt("packs"), packs);
+        packs = values.getInt("packs");
+        ASSERT_EQ(values.getInt("cash", purse), purse - price * packs);
+    }
+    EXPECT_GT(packs, 0);
+}
+
+TEST_F(Saving, AFileIsReplacedWholeOrNotAtAll) {
+    const fs::path path = persistentDataPath() + "deep/catalogue.txt";
+    ASSERT_TRUE(writeFile(path, "old"));
+    const bool wasWritten = [&] {
+        const FullDisk full;
+        return writeFile(path, "new");
+    }();
+    EXPECT_FALSE(wasWritten);
+    EXPECT_EQ(readFile(options.dataFolder / "deep/catalogue.txt"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), {}), 1);
+}
+
+} // namespace
+} // namespace redoubt
