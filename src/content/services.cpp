@@ -1,6 +1,5 @@
 #include "content/services.h"
 
-#include "battle/control/score_manager.h"
 #include "content/economy/economy_data.h"
 #include "content/sound_service.h"
 #include "content/weapons/gun_list.h"
@@ -23,7 +22,6 @@ void addServices(Scene& scene) {
     scene.create("Notifications").add<CustomNotificationManager>();
 
     buildSoundService(scene.create("Sound"));
-    scene.create("Score").add<ScoreManager>();
     scene.create("Level statistics").add<UserLevelStatusManager>();
     scene.create("Adverts").add<QZAdsManager>();
     scene.create(Host::receiverName).add<Android_Vantor_Ads>();
