@@ -13,16 +13,16 @@ ParticleStyle fireball(int count, float size) {
             .glow = 0.25f,
             .colors = {rgb(0xffffff), rgb(0xfff2d8), rgb(0xffc890), rgb(0xd8703c, 0.9f), rgb(0x50281c, 0.55f),
                        rgb(0x201814, 0)},
-            .size = {size * 0.6f, size},
-            .growth = {0.35f, 0.9f, 1.05f, 1.12f, 1.15f},
+            .size = {size * 0.65f, size * 1.25f},
+            .growth = {0.6f, 1, 1.12f, 1.2f, 1.25f},
             .spin = {-60, 60},
             .burst = count,
             .life = {0.35f + size * 0.04f, 0.55f + size * 0.1f},
             .direction = worldUp,
             .spread = {0, 95},
-            .speed = {size * 1.2f, size * 4.2f},
+            .speed = {size * 1.5f, size * 8},
             .gravity = -0.9f,
-            .drag = 6};
+            .drag = 8};
 }
 
 ParticleStyle smoke(std::uint32_t hex, float opacity, float size, float life) {
@@ -66,15 +66,15 @@ void addBlast(SceneObject& effect, float size) {
     effect.getOrAdd<Upright>();
     const Vec3 heart = worldUp * (size * 0.25f);
     addParticles(effect, flash("star", size * 3, 0.13f), heart);
-    addParticles(effect, flash("glow", size * 4.5f, 0.2f), heart);
+    addParticles(effect, flash("glow", size * 3.2f, 0.2f), heart);
     addParticles(effect, fireball(11, size), heart);
     addParticles(effect, sparks(26, size * 0.04f, 10 + size * 4), heart);
     addParticles(effect, fragments("chip", 0x4a4038, 20, size * 0.1f, 8 + size * 2), heart);
 
-    ParticleStyle cloud = smoke(0x57514c, 0.92f, size * 1.05f, 2.8f + size * 0.5f);
+    ParticleStyle cloud = smoke(0x6a625b, 0.85f, size * 1.25f, 2.8f + size * 0.5f);
     cloud.delay = 0.1f;
     cloud.burst = 9;
-    cloud.spread = {0, 60};
+    cloud.spread = {0, 80};
     cloud.speed = {size * 0.6f, size * 2.6f};
     cloud.drag = 1.9f;
     cloud.gravity = -0.2f;
@@ -85,7 +85,7 @@ void addBlast(SceneObject& effect, float size) {
     ParticleStyle scorch = mark("mist", size * 1.9f, blastSeconds);
     scorch.colors = lasting(0x16120e, 0.75f);
     addParticles(ground, scorch);
-    ParticleStyle skirt = dust(0xc4ae8a, 10, size * 0.85f, size * 7);
+    ParticleStyle skirt = dust(0xe6d6b8, 10, size * 0.85f, size * 7);
     skirt.delay = 0.04f;
     skirt.spread = {76, 87};
     skirt.speed.low = size * 4.5f;
@@ -93,19 +93,19 @@ void addBlast(SceneObject& effect, float size) {
     skirt.drag = 4;
     addParticles(ground, skirt);
 
-    addFlashOfLight(effect, 7, size * 6, 0.4f);
+    addFlashOfLight(effect, 4, size * 5, 0.4f);
 }
 
 void addFire(SceneObject& effect, float size, float duration = unlimited) {
     effect.getOrAdd<Upright>();
-    ParticleStyle tongues = flames(size, 24);
+    ParticleStyle tongues = flames(size * 1.2f, 26);
     ParticleStyle embers = sparks(0, 0.035f, size * 3);
     embers.rate = 6;
     embers.life = {0.7f, 1.4f};
     embers.spread = {0, 30};
     embers.gravity = -0.2f;
     embers.radius = size * 0.4f;
-    ParticleStyle plume = smoke(0x45413e, 0.7f, size * 1.4f, 4.5f);
+    ParticleStyle plume = smoke(0x55504c, 0.6f, size * 1.4f, 4.5f);
     plume.rate = 3.5f;
     tongues.duration = embers.duration = plume.duration = duration;
     addParticles(effect, tongues, worldUp * (size * 0.3f));
@@ -143,7 +143,7 @@ void fireBurst(SceneObject& effect) {
     pool.duration = 3;
     addParticles(effect, pool);
     addFire(effect, 1, 3.5f);
-    addFlashOfLight(effect, 3, 8, 4);
+    addFlashOfLight(effect, 2, 7, 4);
     addSound(effect, "thrown/bottle_break", 1, 1, 12);
     effect.add<ShortLived>(blastSeconds);
 }

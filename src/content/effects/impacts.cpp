@@ -10,9 +10,11 @@ constexpr float puffSeconds = 1.5f;
 /// Clear of the surface, whose collider is only roughly its drawn shape.
 const Vec3 markLift{0, 0.015f, 0};
 
-constexpr std::uint32_t sand = 0xd6bf98, plaster = 0xddd3c2, timber = 0xd9b078, blood = 0x9c1410;
+constexpr std::uint32_t sand = 0xf4e2c2, plaster = 0xf6eee0, timber = 0xd9b078, blood = 0x9c1410;
 
-void addImpactSound(SceneObject& effect, std::string_view name) { addSound(effect, name, 3, 0.55f, 5); }
+void addImpactSound(SceneObject& effect, std::string_view name) {
+    addSound(effect, name, 3, 0.55f, 5);
+}
 
 void addHole(SceneObject& effect, std::string_view picture, float size) {
     addParticles(effect, mark(picture, size, markSeconds), markLift);

@@ -17,7 +17,7 @@ ParticleSystem& addParticles(SceneObject& effect, ParticleStyle style, Vec3 offs
 
 Light& addLight(SceneObject& effect, float intensity, float range, Vec3 offset) {
     auto& light = effect.addChild("Light", offset).add<Light>();
-    light.color = rgb(0xffb866);
+    light.color = rgb(0xffa050);
     light.intensity = intensity;
     light.range = range;
     return light;

@@ -26,7 +26,7 @@ void addMuzzleFlash(SceneObject& effect, float length) {
     halo.colors = {rgb(0xffa040, 0.55f)};
     halo.followsObject = true;
     addParticles(effect, halo, {0, 0, length * 0.25f});
-    addLight(effect, 1.8f, 3 + length * 3, {0, 0.1f, length * 0.4f});
+    addLight(effect, 1.1f, 3 + length * 3, {0, 0.1f, length * 0.4f});
 }
 
 ParticleStyle alongBarrel(ParticleStyle style) {
@@ -64,7 +64,7 @@ void flameJet(SceneObject& effect) {
                           .colors = {rgb(0x90b0ff, 0.6f), rgb(0xffffff, 0.9f), rgb(0xffe8c0, 0.9f), rgb(0xffb070, 0.8f),
                                      rgb(0xb85028, 0.55f), rgb(0x302018, 0)},
                           .size = {1, 1.4f},
-                          .growth = {0.05f, 0.35f, 0.65f, 0.95f, 1.2f},
+                          .growth = {0.12f, 0.55f, 0.95f, 1.3f, 1.6f},
                           .spin = {-200, 200},
                           .life = {0.6f, 0.8f},
                           .spread = {0, 3},

@@ -25,7 +25,7 @@ Picture ribbonPicture() {
 
 /// How a white puff of smoke shows, half in the sun.
 Vec3 daylight(const Lighting& lighting) {
-    const Vec3 light = lightOf(lighting.skyLight) + lightOf(lighting.sunColor) * lighting.sunStrength * 0.6f;
+    const Vec3 light = lightOf(lighting.skyLight) + lightOf(lighting.sunColor) * lighting.sunStrength * 0.75f;
     return glm::min(glm::sqrt(light), 1.0f);
 }
 

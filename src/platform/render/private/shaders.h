@@ -49,6 +49,12 @@ out vec3 facing;
 out vec3 reflected;
 #endif
 
+// Bright light rolls off instead of clipping.
+vec3 rolledOff(vec3 light) {
+    vec3 over = max(light - 0.6, 0.0);
+    return light - over * over / (over + 0.5);
+}
+
 void main() {
     vec4 world = model * vec4(position, 1.0);
     vec3 n = normalize(mat3(model) * normal);
@@ -74,7 +80,8 @@ void main() {
     // Haze lies in the valleys, so ridges stand out of it.
     float thinning = 1.0 / (1.0 + 0.006 * max(world.y - eye.y, 0.0));
     shaded = vec4(mix(albedo * ambient + sheen, albedo, finish.z), -hazeDensity * thinning * gl_Position.w);
-    sunlit = vec4((1.0 - finish.z) * sun * sunLight * (albedo + 0.16 * finish.w * gleam * gleam), glowToward(view));
+    vec3 inFullSun = rolledOff(shaded.rgb + sun * sunLight * (albedo + 0.16 * finish.w * gleam * gleam));
+    sunlit = vec4((1.0 - finish.z) * (inFullSun - shaded.rgb), glowToward(view));
     inSun = vec4((worldToSun * vec4(world.xyz + 0.025 * n, 1.0)).xyz, colour.a * tint.a);
 #ifdef TEXTURED
     coordinates = vec4(uv + finish.xy, uv);
@@ -132,17 +139,19 @@ float sunShare() {
 void main() {
     vec3 light = shaded.rgb + sunlit.rgb * sunShare();
 #ifdef POINT_LIGHTS
+    vec3 added = vec3(0.0);
     for (int i = 0; i < LIGHT_COUNT; ++i) {
         vec3 offset = lightPlaces[i].xyz - place;
         float squared = dot(offset, offset) + 1e-4;
         float reach = max(1.0 - squared * lightPlaces[i].w, 0.0);
         float lit = max(0.2 + 0.8 * dot(facing, offset) * inversesqrt(squared), 0.0);
-        light += reflected * lightColours[i] * (reach * reach * reach * lit);
+        added += lightColours[i] * (reach * reach * reach * lit);
     }
+    // The screen's range is shared out, so that a flash on sunlit sand stays orange.
+    added *= reflected;
+    light += (1.1 - light) * added / (added + 0.7);
 #endif
-    // Bright light rolls off instead of clipping.
-    vec3 over = max(light - 0.6, 0.0);
-    vec4 surface = vec4(sqrt(light - over * over / (over + 0.5)), 1.0);
+    vec4 surface = vec4(sqrt(light), 1.0);
 #ifdef TEXTURED
     surface *= texture(picture, coordinates.xy);
     surface.rgb *= texture(lightMap, coordinates.zw).rgb;

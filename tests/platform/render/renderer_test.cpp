@@ -1,0 +1,278 @@
+#include "platform/render/renderer.h"
+
+#include "platform/host/window.h"
+#include "platform/particles/particle_system.h"
+#include "platform/particles/trail.h"
+#include "platform/render/camera.h"
+#include "platform/render/model.h"
+#include "support/runtime_test.h"
+
+namespace redoubt {
+namespace {
+
+const Color red = rgb(0xff0000), green = rgb(0x00ff00), blue = rgb(0x0000ff), black = rgb(0x000000);
+
+MATCHER_P(LooksLike, expected, "") {
+    return glm::all(glm::lessThan(glm::abs(Vec3(arg) - Vec3(expected)), Vec3(0.03f)));
+}
+
+/// Two pixels side by side.
+Picture redThenGreen() {
+    const std::uint8_t bytes[] = {255, 0, 0, 255, 0, 255, 0, 255};
+    Picture picture = Picture::blank(2, 1);
+    picture.write(0, 0, 2, 1, bytes);
+    return picture;
+}
+
+/// A camera at the origin that looks along +z at black, in clear air.
+class RendererTest : public RuntimeTest {
+protected:
+    RendererTest() {
+        screen().size = {160, 120};
+        camera.background = Camera::Background::color;
+        lighting.hazeDistance = unlimited;
+    }
+
+    static MeshRenderer& addCube(Vec3 position, Vec3 size = Vec3(1)) {
+        SceneObject& cube = createObject("Cube");
+        cube.setPosition(position);
+        cube.setLocalScale(size);
+        return cube.add<MeshRenderer>(cubeMesh());
+    }
+
+    static MeshRenderer& addFlatCube(Color color, Vec3 position, Vec3 size = Vec3(1)) {
+        MeshRenderer& cube = addCube(position, size);
+        cube.material.tint = color;
+        cube.material.unlit = true;
+        return cube;
+    }
+
+    /// Ground at y = 0, seen from above, under a sun that throws shadows 1 m toward -x for each metre of height.
+    void lookDownOnGround(Vec3 spot = {}) {
+        if (!findByName("Cube")) addCube({0, -0.5f, 0}, {900, 1, 900}).fixed = true;
+        camera.object().place(spot + worldUp * 12.0f, fromAngles({90, 0, 0}));
+        lighting.sunHeight = 45;
+        lighting.sunHeading = 90;
+    }
+
+    Color pixel(Vec2 screenPoint) {
+        const Bitmap frame = renderer.capture(overlay);
+        return Vec4(frame.at(int(screenPoint.x), frame.size.y - 1 - int(screenPoint.y))) / 255.0f;
+    }
+    Color seenAt(Vec3 point) { return pixel(camera.worldToScreen(point)); }
+    float brightnessAt(Vec3 point) { return seenAt(point).r; }
+
+    Window context{"Test", {16, 16}, Window::Mode::offScreen};
+    Renderer renderer;
+    DrawList overlay;
+    Camera& camera = createObject("Camera").add<Camera>();
+    Lighting& lighting = createObject("Lighting").add<SceneLighting>().lighting;
+};
+
+TEST_F(RendererTest, DrawsThingsWhereTheCameraSaysTheyAreAndNearerOnesInFront) {
+    addFlatCube(green, {0, 0, 9}, {3, 3, 1});
+    addFlatCube(red, {0, 0, 5}, Vec3(0.5f));
+    addFlatCube(blue, {2.5f, 1.5f, 5}, {-0.5f, 0.5f, 0.5f});
+
+    EXPECT_THAT(seenAt({0, 0, 5}), LooksLike(red));
+    EXPECT_THAT(seenAt({1, 1, 9}), LooksLike(green));
+    EXPECT_THAT(seenAt({2.5f, 1.5f, 5}), LooksLike(blue));
+    EXPECT_THAT(seenAt({-2.5f, 1.5f, 5}), LooksLike(black));
+}
+
+TEST_F(RendererTest, LayersSwitchesAndRangesHideARenderer) {
+    MeshRenderer& cube = addFlatCube(red, {0, 0, 5});
+    const auto shown = [&] { return brightnessAt({0, 0, 5}) > 0.5f; };
+
+    camera.layers = maskOf(3);
+    EXPECT_FALSE(shown());
+    cube.object().setLayer(3);
+    EXPECT_TRUE(shown());
+    cube.nearest = 6;
+    EXPECT_FALSE(shown());
+    cube.nearest = 0;
+    cube.farthest = 4;
+    EXPECT_FALSE(shown());
+    cube.farthest = 6;
+    cube.setEnabled(false);
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(RendererTest, AWeaponCameraDrawsOverANearerWorld) {
+    addFlatCube(green, {0, 0, 2}, {9, 9, 1});
+    addFlatCube(red, {0, 0, 8}).object().setLayer(12);
+    camera.layers = maskOf(0);
+    auto& weaponCamera = createObject("Weapon camera").add<Camera>();
+    weaponCamera.layers = maskOf(12);
+    weaponCamera.background = Camera::Background::keep;
+    weaponCamera.depth = 1;
+
+    EXPECT_THAT(seenAt({0, 0, 8}), LooksLike(red));
+    EXPECT_THAT(seenAt({3, 0, 8}), LooksLike(green));
+    weaponCamera.depth = -1;
+    EXPECT_THAT(seenAt({0, 0, 8}), LooksLike(green));
+}
+
+TEST_F(RendererTest, ShadowsFollowFixedAndMovingCasters) {
+    lookDownOnGround();
+    const float sunlit = brightnessAt({0, 0, 0});
+    for (const bool fixed : {true, false}) {
+        SCOPED_TRACE(fixed);
+        MeshRenderer& caster = addCube({3, 3, 0});
+        caster.fixed = fixed;
+        EXPECT_LT(brightnessAt({0, 0, 0}), sunlit - 0.2f);
+        EXPECT_NEAR(brightnessAt({0, 0, 3}), sunlit, 0.02f);
+
+        caster.object().setPosition({3, 3, 3});
+        EXPECT_NEAR(brightnessAt({0, 0, 0}), sunlit, 0.02f);
+        EXPECT_LT(brightnessAt({0, 0, 3}), sunlit - 0.2f);
+
+        caster.object().destroyNow();
+        EXPECT_NEAR(brightnessAt({0, 0, 3}), sunlit, 0.02f);
+    }
+}
+
+TEST_F(RendererTest, FixedShadowsReachFarAndGoAlongWithTheCamera) {
+    lookDownOnGround();
+    addCube({10, 10, 150}, Vec3(8)).fixed = true;
+    addCube({3, 3, 420}).fixed = true;
+    const float sunlit = brightnessAt({0, 0, 0});
+
+    camera.fieldOfView = 8;
+    camera.object().lookAt({0, 0, 150});
+    EXPECT_LT(brightnessAt({0, 0, 150}), sunlit - 0.2f);
+
+    camera.fieldOfView = 60;
+    lookDownOnGround({0, 0, 420});
+    EXPECT_LT(brightnessAt({0, 0, 420}), sunlit - 0.2f);
+}
+
+TEST_F(RendererTest, APointLightBrightensOnlyWhatIsInItsRange) {
+    lookDownOnGround();
+    lighting.sunStrength = 0;
+    const float dim = brightnessAt({0, 0, 0});
+    auto& light = createObject("Lamp").add<Light>();
+    light.object().setPosition({0, 1, 0});
+    light.range = 4;
+
+    EXPECT_GT(brightnessAt({0, 0, 0}), dim + 0.15f);
+    EXPECT_NEAR(brightnessAt({5, 0, 0}), dim, 0.01f);
+    light.setEnabled(false);
+    EXPECT_NEAR(brightnessAt({0, 0, 0}), dim, 0.01f);
+}
+
+TEST_F(RendererTest, HazeHidesHalfOfASurfaceAtItsDistanceAndTheSkyDeepensUpward) {
+    lighting = {.zenith = blue, .haze = green, .glow = green, .hazeDistance = 100, .cloudCover = 0};
+    addFlatCube(red, {0, -10, 100.5f}, {20, 20, 1});
+    EXPECT_THAT(seenAt({0, -10, 100}), LooksLike(Color(0.5f, 0.5f, 0, 1)));
+
+    camera.background = Camera::Background::sky;
+    EXPECT_THAT(seenAt({40, -1, 100}), LooksLike(green));
+    EXPECT_GT(seenAt({0, 55, 100}).b, 0.6f);
+}
+
+TEST_F(RendererTest, BlendsTransparentAndAdditiveSurfaces) {
+    Material& glass = addFlatCube(rgb(0xff0000, 0.5f), {0, 0, 4}).material;
+    addFlatCube(blue, {0, 0, 9}, {9, 9, 1});
+    const Color wall = seenAt({3, 0, 9});
+
+    EXPECT_THAT(seenAt({0, 0, 4}), LooksLike(Color(wall.b / 2, 0, wall.b / 2, 1)));
+    glass.blend = Material::Blend::additive;
+    EXPECT_THAT(seenAt({0, 0, 4}), LooksLike(Color(wall.b / 2, 0, wall.b, 1)));
+}
+
+TEST_F(RendererTest, PicturesSlideAndLightMapsMultiply) {
+    MeshRenderer& wall = addFlatCube(Color(1), {0, 0, 4.5f}, {4, 4, 1});
+    const Vec3 left{-1, 0, 4};
+    wall.material.picture = redThenGreen();
+    EXPECT_THAT(seenAt(left), LooksLike(red));
+    wall.material.textureOffset.x = 0.5f;
+    EXPECT_THAT(seenAt(left), LooksLike(green));
+    wall.material.floats["_panning"] = 1;
+    runFor(0.5f);
+    EXPECT_THAT(seenAt(left), LooksLike(red));
+
+    wall.material.picture = {};
+    wall.lightMap = 1;
+    EXPECT_THAT(seenAt(left), LooksLike(Color(1)));
+    lightMaps() = {Picture(), redThenGreen()};
+    EXPECT_THAT(seenAt(left), LooksLike(red));
+}
+
+TEST_F(RendererTest, SlantedEdgesAreSmooth) {
+    addFlatCube(red, {0, 0, 3}).object().setAngles({0, 0, 20});
+    const Bitmap frame = renderer.capture();
+    int blended = 0;
+    for (int y = 0; y < frame.size.y; ++y)
+        for (int x = 0; x < frame.size.x; ++x) blended += frame.at(x, y).r > 40 && frame.at(x, y).r < 200;
+    EXPECT_GT(blended, 40);
+}
+
+TEST_F(RendererTest, MergesWhatIsFixedAndLeavesOutWhatCannotBeSeen) {
+    for (int i = 0; i < 50; ++i) addCube({float(i) - 25, 0, 40}).fixed = true;
+    renderer.capture();
+    EXPECT_GT(brightnessAt({20, 0, 40}), 0.3f);
+    EXPECT_EQ(renderer.statistics().draws, 1);
+    EXPECT_LE(renderer.statistics().triangles, 50 * 6);
+
+    camera.object().setAngles({0, 180, 0});
+    renderer.capture();
+    EXPECT_EQ(renderer.statistics().draws, 0);
+}
+
+TEST_F(RendererTest, AFarModelHasFewerTrianglesAndIsStillThere) {
+    Model& lorry = createObject("Lorry").add<Model>("scenery/lorry").setCastsShadows(false);
+    const auto trianglesAt = [&](float distance) {
+        lorry.object().place({0, 0, distance}, fromAngles({0, 70, 0}));
+        EXPECT_GT(seenAt(lorry.bounds().centre()).g, 0.1f);
+        return renderer.statistics().triangles;
+    };
+    EXPECT_LT(trianglesAt(60), trianglesAt(6) * 0.7);
+}
+
+TEST_F(RendererTest, TheOverlayIsUprightClippedAndFollowsWrites) {
+    Picture picture = Picture::blank(1, 2, Picture::Format::coverage);
+    const std::uint8_t topOnly[] = {255, 0}, both[] = {255, 255};
+    picture.write(0, 0, 1, 2, topOnly);
+    overlay.addQuad({}, {0, 0, 160, 120}, blue);
+    overlay.setClip(Rect{0, 0, 80, 120});
+    overlay.addQuad(picture, {0, 0, 160, 120}, red);
+
+    EXPECT_THAT(pixel({40, 110}), LooksLike(red));
+    EXPECT_THAT(pixel({40, 10}), LooksLike(blue));
+    EXPECT_THAT(pixel({120, 110}), LooksLike(blue));
+    picture.write(0, 0, 1, 2, both);
+    EXPECT_THAT(pixel({40, 10}), LooksLike(red));
+    EXPECT_THROW(picture.write(0, 1, 1, 2, both), std::out_of_range);
+}
+
+TEST_F(RendererTest, ACameraCanBeShownAmongWidgets) {
+    addFlatCube(red, {0, 1.5f, 5}, Vec3(2));
+    overlay.addQuad({}, {80, 0, 80, 80}, blue);
+    overlay.addQuad(camera.showInPicture(), {80, 0, 80, 80});
+
+    EXPECT_THAT(pixel({120, 62}), LooksLike(red));
+    EXPECT_THAT(pixel({120, 18}), LooksLike(blue));
+    EXPECT_THAT(pixel({78, 92}), LooksLike(black));
+}
+
+TEST_F(RendererTest, ShowsParticlesAndTrailsUnlessTheyAreHidden) {
+    SceneObject& puff = createObject("Puff");
+    puff.setPosition({0, 2, 8});
+    puff.add<ParticleSystem>(ParticleStyle{.glow = 1, .colors = {red}, .size = 1, .burst = 1});
+    SceneObject& bullet = createObject("Bullet");
+    bullet.setPosition({-3, -2, 8});
+    auto& trail = bullet.add<Trail>();
+    trail.color = trail.endColor = green;
+    trail.width = 1;
+    bullet.setPosition({3, -2, 8});
+    step();
+
+    EXPECT_THAT(seenAt({0, 2, 8}), LooksLike(red));
+    EXPECT_GT(seenAt({0, -2, 8}).g, 0.7f);
+    addFlatCube(blue, {0, 0, 4}, {9, 9, 1});
+    EXPECT_THAT(seenAt({0, 2, 8}), LooksLike(blue));
+}
+
+} // namespace
+} // namespace redoubt
