@@ -87,7 +87,7 @@ void addContinueOffer(SceneObject& parent, UIController& display) {
     image(screen.panel, "ui/ring_thick", dial, ink);
     offer.timerSprite = image(screen.panel, "ui/ring_thick", dial, amber);
     offer.timerSprite->fillFrom = Image::FillFrom::radial;
-    icon(offer.timerSprite->object(), "health", inset(44), red);
+    icon(offer.timerSprite->object(), "health", inset(44), green);
     offer.detail = paragraph(screen.panel, "", alongBottom(64, 104, margin), 22);
 
     clicking(iconButton(screen.panel, "Give up", "close", at(anchor::topRight, {-margin, -18}, {44, 44})))

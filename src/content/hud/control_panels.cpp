@@ -11,8 +11,6 @@ namespace {
 
 using namespace theme;
 
-const Color glass = faded(ink, 0.55f);
-
 /// Where a control lies: large and under a thumb for touch, small and in a row along the bottom for keys.
 struct Spot {
     Placement touch;
@@ -151,8 +149,8 @@ void addBodyControls(SceneObject& panel, Hud& hud) {
     hud.moveHint = shadowed(label(*movement.joystick, "Change cover", at(anchor::bottomLeft, {margin, 0}, {250, 22}),
                                   16, Align::left))
                        .object();
-    hud.moveHint->add<DevicePlacement>(at(anchor::bottomLeft, {48, 20}, {250, 22}),
-                                       at(anchor::bottomLeft, {192, 47}, {250, 22}));
+    hud.moveHint->add<DevicePlacement>(at(anchor::bottomLeft, {70, 16}, {160, 28}),
+                                       at(anchor::bottomLeft, {192, 44}, {160, 28}));
 
     Button& crouch = commandControl(panel, "Crouch", "down", underLeftThumb({150, 206}, 0));
     crouch.clicked.connect(display, &UIController::crouchTapped);
@@ -179,10 +177,11 @@ SceneObject& addStick(SceneObject& parent) {
          {std::pair<Key, Vec2>{Key::W, {39, 41}}, {Key::A, {15, 17}}, {Key::S, {39, 17}}, {Key::D, {63, 17}}}) {
         keyCap(area, key, anchor::bottomLeft, offset);
     }
-    SceneObject& run = icon(area, "run", centredAt(anchor::bottomLeft, {110, 44}, {26, 26})).object();
+    SceneObject& run = image(area, "ui/disc", centredAt(anchor::bottomLeft, {114, 48}, {32, 32}), glass).object();
+    icon(run, "run", inset(6));
     run.add<OpacityGroup>();
     run.add<DeviceHint>(DeviceHint::Device::keys);
-    showKeyOf("Fire2", run, anchor::bottom, {0, -14});
+    showKeyOf("Fire2", run, anchor::bottom, {0, -15});
     return area;
 }
 
@@ -195,7 +194,7 @@ void addScope(SceneObject& panel, Hud& hud) {
                                   alongTop(beyond, 2 - beyond), alongBottom(beyond, 2 - beyond)}) {
         image(scope, "", side, rgb(0x04070a));
     }
-    Slider& zoom = slider(scope, "Magnification", centred({44, 260}, {-410, 40}));
+    Slider& zoom = slider(card(scope, "Dial", centred({44, 260}, {-410, 0})), "Magnification", centred({44, 250}));
     zoom.lowerControl = "ZoomOut";
     zoom.raiseControl = "ZoomIn";
     showKeyOf(zoom.raiseControl, icon(zoom.object(), "plus", centredAt(anchor::top, {0, 16}, {20, 20})).object(),
@@ -210,7 +209,7 @@ void addScope(SceneObject& panel, Hud& hud) {
 SceneObject& addWeaponPlate(SceneObject& panel, Hud& hud) {
     const Vec2 size(216, 56);
     const Spot spot{at(anchor::bottom, {60, 20}, size), at(anchor::bottomRight, {-margin, 26}, size)};
-    SceneObject& weapon = plate(panel, spot.keys, faded(ink, 0.7f)).object();
+    SceneObject& weapon = plate(panel, spot.keys, faded(ink, 0.85f)).object();
     icon(weapon, "ammo", at(anchor::left, {14, 0}, {26, 26}), amber);
     hud.ammoText = heading(weapon, "", inset(48, 0, 44, 0), 32);
     showKeyOf("CycleWeapons", icon(weapon, "swap", at(anchor::right, {-16, 0}, {20, 20}), muted).object(),
@@ -276,8 +275,8 @@ SceneObject& addWalkerPanel(SceneObject& parent, Hud& hud, TaughtControls& taugh
     const auto besideStick = [](Vec2 centre, float x) {
         return Spot{centredAt(anchor::bottomRight, centre, Vec2(68)), centredAt(anchor::bottomLeft, {x, 58}, Vec2(44))};
     };
-    heldControl(panel, "Jump", "jump", besideStick({-54, 130}, 198));
-    heldControl(panel, "Crouch", "crouch", besideStick({-130, 54}, 254));
+    heldControl(panel, "Jump", "jump", besideStick({-54, 130}, 206));
+    heldControl(panel, "Crouch", "crouch", besideStick({-130, 54}, 262));
     return panel;
 }
 

@@ -6,6 +6,9 @@
 // The parts that `buildHud` puts together. Each adds its panels to `parent` and wires them to the display.
 namespace redoubt {
 
+/// What the figures and the controls stand on: dark enough to read over any sky.
+inline const Color glass = theme::faded(theme::ink, 0.72f);
+
 /// The controls that the tutorial points at.
 struct TaughtControls {
     Ref<SceneObject> stick, look, fire, zoom, reload, weapon, grenade, autoFire, mediPack, airStrike, progress;

@@ -10,8 +10,6 @@ namespace {
 
 using namespace theme;
 
-const Color glass = faded(ink, 0.62f);
-
 OpacityGroup& addOverlay(SceneObject& parent, std::string_view picture, Color tint = Color(1)) {
     return hidden(image(parent, picture, inset(), tint).object()).add<OpacityGroup>(0);
 }
@@ -22,7 +20,8 @@ void addHealth(SceneObject& parent, UIController& display) {
     display.playerHealthSlider = bar(health, inset(44, 12, 14, 12), green);
     display.playerArmourSlider = bar(health, at(anchor::bottomLeft, {44, -18}, {218, 12}), blue);
     SceneObject& armour = hidden(*display.playerArmourSlider->object().parent());
-    icon(armour, "shield", centredAt(anchor::left, {-21, 0}, {18, 18}), blue);
+    icon(image(armour, "ui/disc", centredAt(anchor::left, {-21, -1}, {22, 22}), glass).object(), "shield", inset(4),
+         blue);
 }
 
 SceneObject& addProgress(SceneObject& parent, UIController& display) {
@@ -47,10 +46,11 @@ void addShotBadge(SceneObject& parent, UIController& display) {
     pop.seconds = 0.15f;
     pop.ease = Ease::outQuad;
     badge.add<EnemyBadgeScaler>();
+    image(badge, "ui/fade_sides", inset(60, 3, 60, 3), faded(ink, 0.55f));
     display.shotTextBadge =
-        shadowed(heading(badge, "", inset(), 22, Align::centre, amber)).object().add<OpacityGroup>();
+        heading(badge, "", inset(100, 0, 100, 0), 20, Align::centre, amber).object().add<OpacityGroup>();
     display.enemyBadge =
-        icon(badge, "skull", centredAt(anchor::top, {0, 12}, {26, 26}), white).object().add<OpacityGroup>();
+        icon(badge, "skull", centredAt(anchor::top, {0, 12}, {24, 24}), white).object().add<OpacityGroup>();
 }
 
 /// A blinking line of red with a warning sign.
@@ -99,11 +99,11 @@ void addBanner(SceneObject& parent, UIController& display) {
     ok.clicked.connect(confirm, &SceneObject::setActive, false);
 
     SceneObject& strip =
-        image(root, "ui/fade_sides", centredAt(anchor::top, {0, 60}, {1000, 68}), faded(ink, 0.88f)).object();
+        image(root, "ui/fade_sides", centredAt(anchor::top, {0, 60}, {900, 64}), faded(ink, 0.88f)).object();
     image(strip, "ui/fade_sides", alongTop(2), amber);
     image(strip, "ui/fade_sides", alongBottom(2), amber);
     banner.topBar = strip.get<Widget>();
-    banner.text = paragraph(strip, "", inset(150, 4, 150, 4), 26);
+    banner.text = paragraph(strip, "", inset(130, 4, 130, 4), 26);
     hidden(banner.text->object());
 }
 

@@ -41,7 +41,7 @@ private:
     void onActivate() override { onFrame(); }
     void onFrame() override {
         const Vec2 largest(440, 300);
-        widget().size = glm::min(target_->extent(), largest) + 30.f + 6 * std::sin(6 * realTime());
+        widget().size = glm::min(target_->extent(), largest) + 18.f + 4 * std::sin(6 * realTime());
         widget().moveToScreen(target_->screenCentre());
     }
 
@@ -55,11 +55,11 @@ SceneObject& addPage(SceneObject& parent, int index, SceneObject& target, Tutori
         button.clicked.connect(playButtonClick);
         button.clicked.connect(tutorial, &TutorialUIController::ClickAt, action);
     };
-    SceneObject& root = hidden(backdrop(parent, action, 0.18f));
+    SceneObject& root = hidden(addWidget(parent, action));
     leaves(addWidget(root, "Anywhere").add<Button>());
 
     if (page.target != &TaughtControls::look) {
-        SceneObject& frame = plate(root, centred({}), faded(amber, 0.16f)).object();
+        SceneObject& frame = plate(root, centred({}), faded(amber, 0.1f)).object();
         for (const float gap : {0.f, -1.f, -2.f}) outline(frame, inset(gap), amber);
         frame.add<Highlight>(target);
     }

@@ -6,7 +6,7 @@
 namespace redoubt {
 
 void TouchControl::onFrame() {
-    constexpr float restingOpacity = 0.8f;
+    constexpr float restingOpacity = 0.88f;
     if (const auto group = object().get<OpacityGroup>()) {
         group->setOpacity(restsWithoutTouch && !input().usingTouch() ? restingOpacity : 1);
     }
