@@ -115,6 +115,9 @@ void addSpinControls(SceneObject& parent, DailyLoginUIController& spins) {
 
 void addPrizeMessage(SceneObject& screen, DailyLoginUIController& spins) {
     const Dialog message = dialog(screen, "Prize", "Congratulations", {540, 470});
+    // Beside the wheel, so that the pointer can still be seen on its prize.
+    message.panel.get<Widget>()->position = {314, -36};
+    message.root.get<Image>()->color.a = 0.3f;
     message.root.setActive(false);
     addRays(message.panel, centred({290, 290}, {0, 24}), 0.45f);
     spins.rewardPanel = message.root;

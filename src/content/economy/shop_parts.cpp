@@ -26,10 +26,8 @@ void addTween(SceneObject& object, Value from, Value to, float seconds, Ease eas
     player.ease = ease;
 }
 
-/// Starts at the middle of the screen, and ends `fromRight` units along the top bar.
+/// Starts near the middle of the screen, and ends `fromRight` units along the top bar.
 SceneObject& addFlyingIcon(SceneObject& popup, std::string_view currency, float fromRight) {
-    // A frame from the middle of the screen to its top right corner would change with the screen's shape, so the
-    // flight is measured on the smallest canvas.
     SceneObject& flier = icon(popup, currency, centredAt(anchor::topRight, {}, {120, 120})).object();
     addTween<PositionTween>(flier, Vec2(-640, -360), Vec2(-fromRight, -36), 1, Ease::inOutQuad);
     addTween<ScaleTween>(flier, 1.0f, 0.28f, 1, Ease::inQuad);
@@ -64,9 +62,9 @@ SceneObject& addRays(SceneObject& parent, const Placement& place, float opacity)
 
 SceneObject& addHeap(SceneObject& parent, std::string_view picture, int count, const Placement& place) {
     // Back to front, as shares of the place: where each copy's corner lies.
-    static const std::vector<Vec2> ofThree{{0, 0.3f}, {0.36f, 0.3f}, {0.18f, 0.02f}};
-    static const std::vector<Vec2> ofFive{{0.08f, 0.44f}, {0.38f, 0.44f}, {-0.06f, 0.16f}, {0.52f, 0.16f}, {0.23f, 0}};
-    const float size = count >= 5 ? 0.54f : 0.64f;
+    static const std::vector<Vec2> ofThree{{-0.04f, 0.34f}, {0.46f, 0.34f}, {0.21f, 0.04f}};
+    static const std::vector<Vec2> ofFive{{0.02f, 0.46f}, {0.46f, 0.46f}, {-0.1f, 0.16f}, {0.58f, 0.16f}, {0.24f, 0}};
+    const float size = count >= 5 ? 0.52f : 0.58f;
 
     SceneObject& heap = addWidget(parent, "Heap", place);
     if (count < 3) {
@@ -80,8 +78,9 @@ SceneObject& addHeap(SceneObject& parent, std::string_view picture, int count, c
 }
 
 SceneObject& addHighlight(SceneObject& card) {
-    SceneObject& highlight = plate(card, inset(), faded(amber, 0.13f)).object();
+    SceneObject& highlight = plate(card, inset(), faded(ink, 0.55f)).object();
     outline(highlight, inset(), amber);
+    image(highlight, "", {anchor::bottomLeft, anchor::bottomRight, anchor::bottom, {-4, 0}, {-8, 4}}, amber);
     highlight.setActive(false);
     return highlight;
 }
@@ -100,7 +99,7 @@ Placement column(int index, int count, float gap) {
 }
 
 RewardpopupUIController& addRewardPopup(SceneObject& screen, RewardpopupUIController::Ending ending) {
-    SceneObject& root = backdrop(screen, "Reward", 0.86f);
+    SceneObject& root = backdrop(screen, "Reward", 0.94f);
     root.setActive(false);
     addRays(root, centred({620, 620}), 0.55f);
     heading(root, "Reward collected", centred({800, 60}, {0, -210}), 48, Align::centre, amber);
@@ -130,7 +129,7 @@ void buildNotEnoughPanel(SceneObject& root) {
     addGlow(window, centredAt(anchor::left, {160, -40}, {300, 300}), green);
     icon(window, "economy/cash", centredAt(anchor::left, {160, -40}, {210, 210}));
     paragraph(window, format("Watch a short video to earn {} cash.", freeCashReward),
-              at(anchor::topLeft, {320, -104}, {430, 70}), 26, Align::left);
+              at(anchor::topLeft, {320, -104}, {430, 70}), 23, Align::left);
     paragraph(window, "Coins come from the daily bonus, the prize wheel, tasks and achievements.",
               at(anchor::topLeft, {320, -180}, {430, 70}), 19, Align::topLeft, muted);
 

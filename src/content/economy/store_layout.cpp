@@ -177,9 +177,9 @@ private:
             addGlow(tile, centredAt(anchor::top, {0, -138}, {276, 276}));
             addHeap(tile, picture, offers[index].amount, centredAt(anchor::top, {0, -138}, {220, 220}));
             heading(tile, format("X {}", offers[index].amount), alongBottom(50, 96), 44);
-            priceButton(tile, format("Offer {}", index), "coin", offers[index].price,
-                        at(anchor::bottom, {0, margin}, {200, 60}))
-                .clicked.connect(store_, buy, index);
+            Button& price = secondaryButton(tile, std::to_string(offers[index].price), at(anchor::bottom, {0, margin}, {150, 60}), "coin");
+            price.object().setName(format("Offer {}", index));
+            price.clicked.connect(store_, buy, index);
         }
     }
 

@@ -16,7 +16,7 @@ constexpr float tabWidth = 280;
 
 void layOutRow(GoalRow& row, std::string_view emblem) {
     SceneObject& root = row.object();
-    root.add<Widget>(centred({ShopScreen::bodySize.x - 12, rowHeight}));
+    root.add<Widget>(centred({ShopScreen::bodySize.x - 24, rowHeight}));
     SceneObject& tile = card(root, "Card", inset());
     icon(addWell(tile, "Emblem", at(anchor::left, {12, 0}, {76, 76})), emblem, inset(14), amber);
     row.heading = heading(tile, "", at(anchor::left, {108, 17}, {380, 34}), 27, Align::left);
