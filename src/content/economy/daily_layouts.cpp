@@ -114,14 +114,14 @@ void addSpinControls(SceneObject& parent, DailyLoginUIController& spins) {
 }
 
 void addPrizeMessage(SceneObject& screen, DailyLoginUIController& spins) {
-    const Dialog message = dialog(screen, "Prize", "Congratulations", {540, 470});
+    const Dialog message = dialog(screen, "Prize", "Congratulations", {524, 556});
     // Beside the wheel, so that the pointer can still be seen on its prize.
     message.panel.get<Widget>()->position = {314, -36};
     message.root.get<Image>()->color.a = 0.3f;
     message.root.setActive(false);
-    addRays(message.panel, centred({290, 290}, {0, 24}), 0.45f);
+    addRays(message.panel, centred({360, 360}, {0, 28}), 0.45f);
     spins.rewardPanel = message.root;
-    spins.rewardImage = icon(message.panel, "economy/cash", centred({180, 180}, {0, 24}));
+    spins.rewardImage = icon(message.panel, "economy/cash", centred({220, 220}, {0, 28}));
     spins.rewardText = label(message.panel, "", alongBottom(40, 98, margin), 26);
     withKey(primaryButton(message.panel, "OK", at(anchor::bottom, {0, margin}, {220, buttonHeight})), Key::Enter)
         .clicked.connect(spins, &DailyLoginUIController::rewardOK);

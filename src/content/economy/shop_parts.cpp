@@ -111,7 +111,7 @@ RewardpopupUIController& addRewardPopup(SceneObject& screen, RewardpopupUIContro
     addTween<ScaleTween>(popup.reward->object(), 0.0f, 1.0f, 0.6f, Ease::outBack);
     addTween<RotationTween>(popup.reward->object(), -200.0f, 0.0f, 0.7f, Ease::outQuad);
     popup.reward->object().setActive(false);
-    popup.spritesToMove = {addFlyingIcon(root, "cash", 320), addFlyingIcon(root, "coin", 480)};
+    popup.spritesToMove = {addFlyingIcon(root, "cash", 148), addFlyingIcon(root, "coin", 310)};
     return popup;
 }
 

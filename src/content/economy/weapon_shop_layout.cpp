@@ -31,20 +31,14 @@ class Sway final : public Component {
     void onFrame() override { object().setLocalAngles({-4, 20 * std::sin(realTime() * 0.7f) - 8, 0}); }
 };
 
-/// Dims a gun on the rack, and shows its lock, until it is bought.
+/// Shows a lock on a gun of the rack until it is bought.
 class RackPlace final : public Component {
 public:
     int gunId = 0;
-    Ref<Model> model;
     Ref<SceneObject> lock;
 
 private:
-    void onFrame() override {
-        const bool isLocked = !hub().weaponManager->GetIsGunUnlocked(gunId);
-        if (lock->isActiveSelf() == isLocked) return;
-        lock->setActive(isLocked);
-        model->setTint(isLocked ? rgb(0x9098a4) : Color(1));
-    }
+    void onFrame() override { lock->setActive(!hub().weaponManager->GetIsGunUnlocked(gunId)); }
 };
 
 /// A lit stand that is seen from its +x side, in a widget. One canvas unit there is `metresPerUnit` on the stand.
@@ -54,6 +48,7 @@ SceneObject& addStand(SceneObject& screen, Vec3 spot, SceneObject& parent, const
     Camera& camera = stand.addChild("Camera", {distance, 0, 0}, {0, -90, 0}).add<Camera>();
     camera.layers = maskOf(layers::showroom);
     camera.ownLighting = Lighting::studio();
+    camera.ownLighting->sunStrength *= 1.4f; // Gunmetal has to stand out against slate.
     camera.fieldOfView = 2 * glm::degrees(std::atan(place.size.y * metresPerUnit / 2 / distance));
     camera.nearClip = distance / 4;
     camera.farClip = distance * 2;
@@ -62,13 +57,14 @@ SceneObject& addStand(SceneObject& screen, Vec3 spot, SceneObject& parent, const
 }
 
 /// A gun as large as fits `room`, in canvas units. A short gun stays somewhat smaller than a long one.
-Model& addGun(SceneObject& mount, int gunId, Vec2 room) {
+void addGun(SceneObject& mount, int gunId, Vec2 room) {
     constexpr float longGun = 0.9f;
     Model& model = mount.addChild("Gun").add<Model>(displayModelOf(gunId)).setGloss(1).setCastsShadows(false);
-    const Vec3 size = model.bounds().size();
-    const float length = room.x * lerp(0.55f, 1.0f, size.z / longGun);
-    model.object().setLocalScale(Vec3(std::min(length / size.z, room.y / size.y) * metresPerUnit));
-    return model;
+    const Bounds box = model.bounds();
+    const float length = room.x * lerp(0.55f, 1.0f, box.size().z / longGun);
+    const float scale = std::min(length / box.size().z, room.y / box.size().y) * metresPerUnit;
+    model.object().setLocalScale(Vec3(scale));
+    model.object().setLocalPosition((mount.position() - box.centre()) * scale);
 }
 
 void addShowcase(const ShopScreen& screen, WeaponsUIController& shop, int gunCount) {
@@ -147,16 +143,15 @@ void addRack(const ShopScreen& screen, WeaponsUIController& shop, int gunCount) 
     for (int gunId = 0; gunId < gunCount; ++gunId) {
         const Vec2 fromTopLeft = rackCell * (Vec2(gunId % rackColumns, gunId / rackColumns) + 0.5f);
         const Vec2 middle{fromTopLeft.x - size.x / 2, size.y / 2 - fromTopLeft.y};
-        SceneObject& tile = card(tiles, format("Gun {}", gunId), centred(rackCell - 6.0f, middle), edge);
+        SceneObject& tile = card(tiles, format("Gun {}", gunId), centred(rackCell - 6.0f, middle));
+        image(tile, "ui/glow", inset(), faded(muted, 0.3f));
         tile.add<Button>().clicked.connect(shop, &WeaponsUIController::GunClicked, gunId);
         shop.selectedItem.emplace_back(addHighlight(tile));
 
         auto& place = tile.add<RackPlace>();
         place.gunId = gunId;
-        place.model =
-            addGun(stand.addChild("Mount", Vec3(0, middle.y, middle.x) * metresPerUnit), gunId, rackCell - 20.0f);
+        addGun(stand.addChild("Mount", Vec3(0, middle.y, middle.x) * metresPerUnit), gunId, rackCell - 20.0f);
         place.lock = icon(tile, "lock", at(anchor::bottomRight, {-7, 6}, {16, 16}), muted).object();
-        place.lock->setActive(false);
     }
 }
 
