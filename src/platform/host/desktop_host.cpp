@@ -85,7 +85,11 @@ void DesktopHost::showDueNotifications() {
     const auto due = SavedNotifications::takeDue(present);
     // What fell due while the game was closed had the job of bringing the player back, and they are here.
     if (!before) return;
-    for (const Notification& notification : due) corner_->post(notification);
+    for (const Notification& notification : due) notify(notification);
+}
+
+void DesktopHost::notify(const Notification& notification) {
+    corner_->post(notification);
 }
 
 void DesktopHost::openLink(std::string_view url) {

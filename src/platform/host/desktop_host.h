@@ -25,6 +25,9 @@ public:
     void step(float realSeconds);
     bool holdsGame() const { return clip_ != nullptr; }
 
+    /// Shows a notification now.
+    void notify(const Notification& notification);
+
     void ShowVideoAD(int placement) override;
     void OutGame(int mode) override;
     void schedule(const Notification& notification) override;
