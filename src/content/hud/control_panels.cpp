@@ -146,9 +146,8 @@ void addBodyControls(SceneObject& panel, Hud& hud) {
         .clicked.connect(display, &UIController::MovementTapped, "Left");
     commandControl(*movement.joystick, "Right", "forward", underLeftThumb({210, 96}, 2))
         .clicked.connect(display, &UIController::MovementTapped, "Right");
-    hud.moveHint = shadowed(label(*movement.joystick, "Change cover", at(anchor::bottomLeft, {margin, 0}, {250, 22}),
-                                  16, Align::left))
-                       .object();
+    hud.moveHint = plate(*movement.joystick, {}, glass).object();
+    caption(*hud.moveHint, "Change cover", inset(10, 0, 10, 0), Align::centre).color = white;
     hud.moveHint->add<DevicePlacement>(at(anchor::bottomLeft, {70, 16}, {160, 28}),
                                        at(anchor::bottomLeft, {192, 44}, {160, 28}));
 
