@@ -39,7 +39,10 @@ void bakePlayer(SoundFolder player) {
     player.save("action", loudness::faint, layers({{rustle(0.15f), 0.4f}, {click(0.7f), 1, 0.08f}}));
     player.save("heal", loudness::handling,
                 layers({{slide(0.2f, 1'800, 3'800)}, {click(1.3f), 0.8f, 0.25f}, {puff(0.5f, 5'500), 0.5f, 0.28f}}));
-    player.saveLoop("walk", loudness::faint - 6, repeated(rustle(0.45f), 4, 0.5f).folded(2));
+    const auto gear = [](float stride) { return repeated(rustle(stride * 0.9f), 4, stride).folded(4 * stride); };
+    player.saveLoop("walk", loudness::faint - 6, gear(0.5f));
+    player.saveLoop("run", loudness::faint - 3, gear(0.32f));
+    player.saveLoop("crouch", loudness::faint - 9, gear(0.7f));
     player.saveLoop("climb", loudness::faint,
                     repeated(layers({{clang(0.2f, 420)}, {footstep()}}), 4, 0.42f).folded(1.68f));
 }

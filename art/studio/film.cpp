@@ -1,5 +1,6 @@
 #include "studio/film.h"
 
+#include <stb_image_write.h>
 #include <theora/theoraenc.h>
 
 #include <stdexcept>
@@ -86,6 +87,15 @@ void saveFilm(Oven& oven, const std::string& name, float seconds, std::vector<So
     for (Sound& channel : channels) channel = channel.cut(0, seconds).faded(0, seconds / 6);
     encodeVorbis(sound, mastered(std::move(channels), loudness::heavyShot, Playback::Once));
     writeOgg(oven.output("videos/" + name + ".ogv"), {&picture, &sound});
+}
+
+void saveStill(Oven& oven, const std::string& name, const Canvas& canvas, int left, int width) {
+    std::vector<glm::u8vec3> pixels;
+    for (int y = 0; y < Canvas::height; ++y)
+        for (int x = left; x < left + width; ++x) pixels.emplace_back(canvas.pixel(x, y) * 255.f + 0.5f);
+    const std::string path = oven.output("pictures/" + name + ".png");
+    if (!stbi_write_png(path.c_str(), width, Canvas::height, 3, pixels.data(), 0))
+        throw std::runtime_error("cannot write " + path);
 }
 
 } // namespace art

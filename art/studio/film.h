@@ -13,6 +13,9 @@ namespace art {
 void saveFilm(Oven& oven, const std::string& name, float seconds, std::vector<Sound> channels,
               const std::function<void(Canvas&, float seconds)>& paint);
 
+/// Saves a stretch of the frame, from top to bottom, as the picture of that name.
+void saveStill(Oven& oven, const std::string& name, const Canvas& canvas, int left = 0, int width = Canvas::width);
+
 /// 0 before `start`, 1 after `end`, and easing between them.
 inline float during(float seconds, float start, float end) {
     return glm::smoothstep(start, end, seconds);

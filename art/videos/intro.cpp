@@ -119,17 +119,24 @@ std::vector<Sound> soundtrack() {
     return mix.channels();
 }
 
+void paintFrame(Canvas& canvas, float seconds) {
+    paintSky(canvas, seconds);
+    paintLand(canvas, seconds);
+    paintHelicopters(canvas, seconds);
+    paintForeground(canvas, seconds);
+    paintTitle(canvas, seconds);
+    canvas.wash(ink(0x000000, 1 - during(seconds, 0, 0.8f)));
+}
+
 } // namespace
 
 void bake(Oven& oven) {
-    saveFilm(oven, "intro", length, soundtrack(), [](Canvas& canvas, float seconds) {
-        paintSky(canvas, seconds);
-        paintLand(canvas, seconds);
-        paintHelicopters(canvas, seconds);
-        paintForeground(canvas, seconds);
-        paintTitle(canvas, seconds);
-        canvas.wash(ink(0x000000, 1 - during(seconds, 0, 0.8f)));
-    });
+    saveFilm(oven, "intro", length, soundtrack(), paintFrame);
+
+    // The loading screen, which the video fades into.
+    Canvas still;
+    paintFrame(still, 6.7f);
+    saveStill(oven, "menus/key_art", still);
 }
 
 } // namespace art

@@ -1,0 +1,67 @@
+#include "content/menus/loading_screen.h"
+
+#include "content/theme/theme.h"
+#include "platform/input/input.h"
+#include "platform/ui/touch_controls.h"
+
+namespace redoubt {
+namespace {
+
+class Covering final : public Component {
+    void onFrame() override {
+        const Vec2 shape = object().get<Image>()->picture.size(), room = frameOf(object().parent().get()).size;
+        object().get<Widget>()->place(centred(shape * std::max(room.x / shape.x, room.y / shape.y)));
+    }
+};
+
+void addControlsGuide(SceneObject& screen) {
+    constexpr std::pair<const char*, const char*> buttons[] = {
+        {"Fire", "Fire1"},     {"Aim", "Aim"},   {"Reload", "Reload"},        {"Change weapon", "CycleWeapons"}, {"Run", "Fire2"},
+        {"Crouch", "Crouch"}, {"Jump", "Jump"}, {"Grenade", "ThrowGrenade"}, {"Medical pack", "MediPack"}};
+    constexpr int columns = 5;
+    const Vec2 cell{168, 66};
+
+    SceneObject& guide = theme::card(screen, "Controls", at(anchor::bottom, {0, 112}, cell * Vec2(columns, 2) + 28.f),
+                                     theme::faded(theme::ink, 0.85f));
+    guide.add<OpacityGroup>();
+    guide.add<DeviceHint>(DeviceHint::Device::keys);
+    int count = 0;
+    const auto addCell = [&](const char* action) -> SceneObject& {
+        const Vec2 offset(14 + count % columns * cell.x, -14 - count / columns * cell.y);
+        ++count;
+        SceneObject& entry = addWidget(guide, action, at(anchor::topLeft, offset, cell));
+        theme::caption(entry, action, alongBottom(24, 4, 4), Align::centre);
+        return entry;
+    };
+
+    SceneObject& move = addCell("Move");
+    float x = -65;
+    for (Key key : {Key::W, Key::A, Key::S, Key::D}) theme::keyCap(move, key, anchor::top, {x += 26, -22});
+    for (const auto& [action, control] : buttons)
+        if (const auto key = input().keyFor(control)) theme::keyCap(addCell(action), *key, anchor::top, {0, -22});
+}
+
+} // namespace
+
+Image& addCoveringPicture(SceneObject& parent, Picture picture) {
+    SceneObject& object = addWidget(parent, "Picture");
+    object.add<Covering>();
+    return object.add<Image>(std::move(picture));
+}
+
+SceneObject& addKeyArtScreen(SceneObject& parent, std::string name) {
+    SceneObject& screen = theme::backdrop(parent, std::move(name), 1);
+    addCoveringPicture(screen, Picture("menus/key_art"));
+    theme::image(screen, "ui/fade_down", alongBottom(220), theme::ink).object().setLocalAngles({0, 0, 180});
+    return screen;
+}
+
+SceneObject& addBattleLoadingScreen(SceneObject& parent) {
+    SceneObject& screen = addKeyArtScreen(parent, "Loading screen");
+    screen.setActive(false);
+    addControlsGuide(screen);
+    theme::heading(screen, "Loading", at(anchor::bottom, {0, 46}, {720, 40}), 30, Align::centre, theme::amber);
+    return screen;
+}
+
+} // namespace redoubt
