@@ -4,6 +4,8 @@
 #include "content/economy/economy_screens.h"
 #include "content/hud/popup_layer.h"
 #include "content/layers.h"
+#include "content/menus/menu_scene.h"
+#include "content/start/start_scene.h"
 
 namespace redoubt {
 
@@ -12,6 +14,8 @@ void installGame() {
     installControls();
     installPopups();
     installEconomy();
+    installStart();
+    installMenus();
 }
 
 } // namespace redoubt

@@ -1,6 +1,7 @@
 #include "content/services.h"
 
 #include "content/economy/economy_data.h"
+#include "content/menus/menu_plan.h"
 #include "content/sound_service.h"
 #include "content/weapons/gun_list.h"
 #include "economy/adverts/ads_manager.h"
@@ -9,8 +10,10 @@
 #include "economy/daily/free_spin.h"
 #include "economy/wallet/store_manager.h"
 #include "economy/wallet/weapon_manager_store.h"
+#include "foundation/constants.h"
 #include "foundation/event_manager.h"
 #include "foundation/level_statistics.h"
+#include "interface/menus/rate_us.h"
 #include "platform/host/host.h"
 #include "platform/scene/scenes.h"
 
@@ -32,6 +35,12 @@ void addServices(Scene& scene) {
     scene.create("Daily tasks").add<DailyTaskManager>().dailyTaskGroupList = readTaskCalendar();
     scene.create("Daily bonus").add<DailyBonusManager>().rewardItemsList = readBonusCalendar();
     scene.create("Free spin").add<DailyLoginManager>();
+
+    if (!Constants::RATE_US_LINK.empty()) scene.create("Rate us").add<RateUsController>();
+    const MenuPlan menus = readMenuPlan();
+    auto& promotions = scene.create("Promotions").add<PromotionalSplashScreenController>();
+    promotions.featuredGamesList = menus.featuredGames;
+    promotions.hotGamesList = menus.hotGames;
 }
 
 } // namespace redoubt

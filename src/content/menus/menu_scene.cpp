@@ -5,7 +5,6 @@
 #include "content/menus/loading_screen.h"
 #include "content/menus/menu_plan.h"
 #include "content/menus/menu_screens.h"
-#include "content/places/backdrop.h"
 #include "content/services.h"
 #include "content/theme/theme.h"
 #include "interface/menus/main_menu.h"
@@ -75,7 +74,8 @@ void addMenus(Scene& scene) {
     screens[MenuScreen::dailyTasks] = addTaskScreen(canvas);
 
     auto& menu = *screens[MenuScreen::mainMenu]->get<MainMenuUIController>();
-    screens[MenuScreen::settings]->get<SettingsUIController>()->dropdown->changed.connect(*menu.dropdown, &Dropdown::setValue);
+    screens[MenuScreen::settings]->get<SettingsUIController>()->dropdown->changed.connect(*menu.dropdown,
+                                                                                          &Dropdown::setValue);
     offerDailyBonus(menu.object());
     menu.object().setActive(true);
 
@@ -90,7 +90,6 @@ void installMenus() {
     registerTemplate("RateUsScreen", buildRateUsWindow);
     scenes().add("MainMenuNew", [](Scene& scene) {
         addServices(scene);
-        addMenuBackdrop(scene);
         addMenus(scene);
     });
     scenes().addAlias("MainMenu", "MainMenuNew");

@@ -1,11 +1,8 @@
 #include "content/start/start_scene.h"
 
 #include "content/menus/loading_screen.h"
-#include "content/menus/menu_plan.h"
 #include "content/services.h"
 #include "content/theme/theme.h"
-#include "foundation/constants.h"
-#include "interface/menus/rate_us.h"
 #include "interface/startup/catalogue_loader.h"
 #include "interface/startup/intro.h"
 #include "interface/startup/update_checker.h"
@@ -58,7 +55,8 @@ void addUpdateScreen(SceneObject& screen, const StartPlan& plan) {
     updates.progress = theme::label(panel, "", statusLine);
     updates.bar = theme::bar(panel, progressBar);
     updates.bar->setFill(0);
-    updates.ActionButton = theme::primaryButton(panel, "Continue", at(anchor::bottom, {0, 108}, {260, theme::buttonHeight}));
+    updates.ActionButton =
+        theme::primaryButton(panel, "Continue", at(anchor::bottom, {0, 108}, {260, theme::buttonHeight}));
     theme::withKey(*updates.ActionButton, Key::Enter).clicked.connect(updates, &StartUp::BtnAction);
     screen.add<AfterIntro>([&panel] { panel.setActive(true); });
 }
@@ -71,14 +69,6 @@ void addIntro(SceneObject& canvas, SceneObject& loadingScreen) {
     intro.bgImage = theme::image(root, "", inset(), Color(0, 0, 0, 1));
     intro.image = addCoveringPicture(root, Picture::blank(16, 9));
     intro._CBObject = loadingScreen;
-}
-
-void addMenuServices(Scene& scene) {
-    if (!Constants::RATE_US_LINK.empty()) scene.create("Rate us").add<RateUsController>();
-    const MenuPlan plan = readMenuPlan();
-    auto& promotions = scene.create("Promotions").add<PromotionalSplashScreenController>();
-    promotions.featuredGamesList = plan.featuredGames;
-    promotions.hotGamesList = plan.hotGames;
 }
 
 } // namespace
@@ -100,7 +90,6 @@ StartPlan readStartPlan() {
 
 void buildStartScene(Scene& scene, const StartPlan& plan) {
     addServices(scene);
-    addMenuServices(scene);
     auto& loader = scene.create("Catalogue loader").add<SplashLoadingManager>();
     loader.limits = plan.limits;
     loader.setLanguage();

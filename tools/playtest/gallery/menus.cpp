@@ -1,11 +1,10 @@
+#include "content/theme/theme.h"
 #include "interface/menus/language.h"
 #include "interface/menus/screen_switcher.h"
 #include "interface/popups/popup_manager.h"
 #include "platform/scene/find.h"
 #include "platform/storage/preferences.h"
 #include "platform/video/video.h"
-#include "content/theme/theme.h"
-#include "foundation/game_controller.h"
 #include "playtest/gallery/gallery.h"
 
 namespace redoubt {
@@ -21,8 +20,7 @@ const Viewing viewings[] = {{"", 0, {1280, 720}}, {"russian-4x3", 3, {1024, 768}
 
 /// Opens the menu of a player in the middle of the second mission, once for each viewing.
 void showMenu(Studio& studio, const std::function<void()>& open) {
-    prefs().setInt("unlockedMissions", 2);
-    prefs().setInt("unlockedLevels2", 3);
+    prefs().setString("unlockedMissions", "2_3");
     for (const Viewing& viewing : viewings) {
         studio.resize(viewing.size.x, viewing.size.y);
         prefs().setInt("DDValue", viewing.language);
@@ -61,7 +59,8 @@ void showStart(Studio& studio) {
 
 void showHouseAdvert(Studio& studio) {
     Video advert("house_advert");
-    studio.openScene([&](Scene& scene) { theme::image(theme::canvas(scene, "Advert"), "", inset()).picture = advert.picture(); });
+    studio.openScene(
+        [&](Scene& scene) { theme::image(theme::canvas(scene, "Advert"), "", inset()).picture = advert.picture(); });
     for (int frame = 0; frame < 6; ++frame) {
         advert.advance(0.72f);
         studio.snap();
@@ -75,7 +74,9 @@ const GalleryWing wing([](Exhibits& exhibits) {
                                                               {"exit", MenuScreen::exit},
                                                               {"loading", MenuScreen::loading}};
     for (const auto& [name, screen] : screens)
-        exhibits[std::string("menus/") + name] = [screen](Studio& studio) { showMenu(studio, [=] { showMenuScreen(screen); }); };
+        exhibits[std::string("menus/") + name] = [screen](Studio& studio) {
+            showMenu(studio, [=] { showMenuScreen(screen); });
+        };
     exhibits["menus/stages"] = showStageSelection;
     exhibits["menus/rate_us"] = showRateUs;
     exhibits["start/start"] = showStart;
