@@ -43,6 +43,19 @@ TEST_F(Hub, OnlyWinningTheFurthestStageUnlocksTheNext) {
     }
 }
 
+Routine waitASecond() {
+    co_await seconds(1);
+}
+
+TEST_F(Hub, RunsAnActionOnceARoutineHasEnded) {
+    bool hasRun = false;
+    hub().runThen(waitASecond(), [&] { hasRun = true; });
+    runFor(0.9f);
+    EXPECT_FALSE(hasRun);
+    runFor(0.2f);
+    EXPECT_TRUE(hasRun);
+}
+
 struct Listener : Component {
     int heard = 0;
     std::function<void()> reaction;

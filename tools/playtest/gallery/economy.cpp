@@ -4,28 +4,26 @@
 #include "economy/achievements/achievements_manager.h"
 #include "economy/daily/daily_task_manager.h"
 #include "economy/store/older_store.h"
-#include "economy/wallet/store_manager.h"
 #include "foundation/game_controller.h"
-#include "interface/startup/battle_loading.h"
+#include "interface/menus/screen_switcher.h"
 #include "platform/storage/preferences.h"
 #include "playtest/gallery/gallery.h"
 
 namespace redoubt {
 namespace {
 
-void open(Studio& studio, std::function<SceneObject&(SceneObject&)> add) {
+/// The menu scene on a day when the player has something to spend. It begins on the daily bonus.
+void openMenu(Studio& studio) {
     prefs().setInt("TotalCash", 2400);
     prefs().setInt("TotalCoins", 14);
-    studio.openScene([add](Scene& scene) {
-        addServices(scene);
-        add(theme::canvas(scene, "Canvas")).setActive(true);
-    });
-    studio.look({0, 2, 0}, {0, 2, 9});
-    studio.step(3);
+    scenes().load("MainMenuNew");
+    studio.runFor(2);
 }
 
-SceneObject& menuStore(SceneObject& canvas) {
-    return addMenuStore(canvas, canvas.add<LoadingGamePlay>());
+void open(Studio& studio, MenuScreen::Id screenId) {
+    openMenu(studio);
+    showMenuScreen(screenId);
+    studio.runFor(2);
 }
 
 /// Presses the controls in turn, and saves a picture a moment later.
@@ -38,7 +36,7 @@ void show(Studio& studio, const std::string& name, std::initializer_list<const c
 }
 
 void showStore(Studio& studio) {
-    open(studio, menuStore);
+    open(studio, MenuScreen::store);
     show(studio, "medical", {"Offer 1", "Buy"});
     show(studio, "armour", {"Armour", "Buy", "Offer 2", "Buy", "Offer 3"});
     show(studio, "missiles", {"Missiles"});
@@ -46,26 +44,38 @@ void showStore(Studio& studio) {
     show(studio, "not_enough", {"Offer 2"}, 3);
 }
 
+void showBattleStore(Studio& studio) {
+    studio.openScene([](Scene& scene) {
+        addServices(scene);
+        addBattleStore(theme::canvas(scene, "Canvas")).setActive(true);
+    });
+    studio.addGround();
+    studio.look({0, 2, 0}, {0, 2, 9});
+    studio.step();
+}
+
 void showWeaponShop(Studio& studio) {
-    open(studio, [](SceneObject& canvas) -> SceneObject& { return addWeaponShop(canvas, menuStore(canvas)); });
+    open(studio, MenuScreen::weaponShop);
     show(studio, "upgrades", {"Damage/Upgrade", "Gun 1", "Buy", "Clip size/Upgrade"});
     show(studio, "for_sale", {"Gun 10"});
 }
 
 void showDailyBonus(Studio& studio) {
-    open(studio, addDailyBonusScreen);
+    openMenu(studio);
     show(studio, "ready", {});
     show(studio, "reward", {"Collect"}, 2.7f);
+    studio.runFor(1);
+    show(studio, "not_yet", {"Daily bonus"}, 2);
 }
 
 void showPrizeWheel(Studio& studio) {
-    open(studio, addPrizeWheelScreen);
+    open(studio, MenuScreen::prizeWheel);
     show(studio, "ready", {});
     show(studio, "prize", {"Spin"}, 20);
 }
 
 void showTasks(Studio& studio) {
-    open(studio, addTaskScreen);
+    open(studio, MenuScreen::dailyTasks);
     hub().taskManager->report(TaskType::stageWon);
     hub().taskManager->report(TaskType::upgradeBought);
     hub().achievementManager->updateAchievement(AchievementType::firstStageWon);
@@ -90,7 +100,7 @@ void showOlderStore(Studio& studio) {
 
 const GalleryWing wing([](Exhibits& exhibits) {
     exhibits["economy/store"] = showStore;
-    exhibits["economy/battle_store"] = [](Studio& studio) { open(studio, addBattleStore); };
+    exhibits["economy/battle_store"] = showBattleStore;
     exhibits["economy/weapon_shop"] = showWeaponShop;
     exhibits["economy/daily_bonus"] = showDailyBonus;
     exhibits["economy/prize_wheel"] = showPrizeWheel;
