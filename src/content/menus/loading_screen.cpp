@@ -14,23 +14,29 @@ class Covering final : public Component {
     }
 };
 
-void addControlsGuide(SceneObject& screen) {
-    constexpr std::pair<const char*, const char*> buttons[] = {
-        {"Fire", "Fire1"},     {"Aim", "Aim"},   {"Reload", "Reload"},        {"Change weapon", "CycleWeapons"}, {"Run", "Fire2"},
-        {"Crouch", "Crouch"}, {"Jump", "Jump"}, {"Grenade", "ThrowGrenade"}, {"Medical pack", "MediPack"}};
-    constexpr int columns = 5;
-    const Vec2 cell{168, 66};
+} // namespace
 
-    SceneObject& guide = theme::card(screen, "Controls", at(anchor::bottom, {0, 112}, cell * Vec2(columns, 2) + 28.f),
-                                     theme::faded(theme::ink, 0.85f));
+void addControlsGuide(SceneObject& screen) {
+    constexpr std::pair<const char*, const char*> buttons[] = {{"Fire", "Fire1"},
+                                                               {"Aim", "Aim"},
+                                                               {"Reload", "Reload"},
+                                                               {"Change weapon", "CycleWeapons"},
+                                                               {"Run", "Fire2"},
+                                                               {"Crouch", "Crouch"},
+                                                               {"Jump", "Jump"},
+                                                               {"Grenade", "ThrowGrenade"},
+                                                               {"Medical pack", "MediPack"}};
+    const Vec2 cell{116, 76};
+
+    SceneObject& guide =
+        theme::card(screen, "Controls", at(anchor::bottom, {0, 20}, {cell.x * (std::size(buttons) + 1) + 28, cell.y}),
+                    theme::faded(theme::ink, 0.8f));
     guide.add<OpacityGroup>();
     guide.add<DeviceHint>(DeviceHint::Device::keys);
     int count = 0;
     const auto addCell = [&](const char* action) -> SceneObject& {
-        const Vec2 offset(14 + count % columns * cell.x, -14 - count / columns * cell.y);
-        ++count;
-        SceneObject& entry = addWidget(guide, action, at(anchor::topLeft, offset, cell));
-        theme::caption(entry, action, alongBottom(24, 4, 4), Align::centre);
+        SceneObject& entry = addWidget(guide, action, alongLeft(cell.x, 14 + cell.x * count++));
+        theme::paragraph(entry, action, alongBottom(36, 3, 3), 15, Align::centre, theme::muted);
         return entry;
     };
 
@@ -41,8 +47,6 @@ void addControlsGuide(SceneObject& screen) {
         if (const auto key = input().keyFor(control)) theme::keyCap(addCell(action), *key, anchor::top, {0, -22});
 }
 
-} // namespace
-
 Image& addCoveringPicture(SceneObject& parent, Picture picture) {
     SceneObject& object = addWidget(parent, "Picture");
     object.add<Covering>();
@@ -52,7 +56,8 @@ Image& addCoveringPicture(SceneObject& parent, Picture picture) {
 SceneObject& addKeyArtScreen(SceneObject& parent, std::string name) {
     SceneObject& screen = theme::backdrop(parent, std::move(name), 1);
     addCoveringPicture(screen, Picture("menus/key_art"));
-    theme::image(screen, "ui/fade_down", alongBottom(220), theme::ink).object().setLocalAngles({0, 0, 180});
+    SceneObject& shade = addWidget(screen, "Shade", alongBottom(260));
+    theme::image(shade, "ui/fade_down", inset(), theme::ink).object().setLocalAngles({0, 0, 180});
     return screen;
 }
 
@@ -60,7 +65,7 @@ SceneObject& addBattleLoadingScreen(SceneObject& parent) {
     SceneObject& screen = addKeyArtScreen(parent, "Loading screen");
     screen.setActive(false);
     addControlsGuide(screen);
-    theme::heading(screen, "Loading", at(anchor::bottom, {0, 46}, {720, 40}), 30, Align::centre, theme::amber);
+    theme::heading(screen, "Loading", at(anchor::bottom, {0, 116}, {720, 40}), 30, Align::centre, theme::amber);
     return screen;
 }
 

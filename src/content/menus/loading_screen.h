@@ -15,7 +15,10 @@ Image& addCoveringPicture(SceneObject& parent, Picture picture);
 /// The title picture, darkened along the bottom for a line of text and a bar.
 SceneObject& addKeyArtScreen(SceneObject& parent, std::string name);
 
-/// What stands between the menu and the battle: it shows the controls.
+/// A strip of the keys along the bottom of a screen, shown unless the player uses touch.
+void addControlsGuide(SceneObject& screen);
+
+/// What stands between the menu and the battle.
 SceneObject& addBattleLoadingScreen(SceneObject& parent);
 
 } // namespace redoubt

@@ -11,8 +11,8 @@
 namespace redoubt {
 namespace {
 
-const Placement statusLine = at(anchor::bottom, {0, 60}, {720, 34});
-const Placement progressBar = at(anchor::bottom, {0, 40}, {720, 14});
+const Placement statusLine = at(anchor::bottom, {0, 132}, {720, 34});
+const Placement progressBar = at(anchor::bottom, {0, 112}, {720, 14});
 
 /// Runs an action when the intro has faded.
 class AfterIntro final : public Component {
@@ -28,7 +28,8 @@ private:
 };
 
 void addLoadingBar(SceneObject& screen, float seconds) {
-    theme::heading(screen, "Loading", statusLine, 24);
+    addControlsGuide(screen);
+    theme::shadowed(theme::heading(screen, "Loading", statusLine, 24));
     auto& loading = screen.add<LoadingGameUI>();
     loading.loadingBar = theme::bar(screen, progressBar);
     loading.screenTime = seconds;
@@ -37,7 +38,8 @@ void addLoadingBar(SceneObject& screen, float seconds) {
 
 /// The fetch opens the menu itself, so that a slow one cannot end in the middle of a battle.
 void addCatalogueFetch(SceneObject& screen, SplashLoadingManager& loader, const std::string& address) {
-    theme::heading(screen, "Loading", statusLine, 24);
+    addControlsGuide(screen);
+    theme::shadowed(theme::heading(screen, "Loading", statusLine, 24));
     auto& progress = screen.add<Slider>();
     progress.interactable = false;
     progress.fillImage = theme::bar(screen, progressBar);
@@ -56,7 +58,7 @@ void addUpdateScreen(SceneObject& screen, const StartPlan& plan) {
     updates.bar = theme::bar(panel, progressBar);
     updates.bar->setFill(0);
     updates.ActionButton =
-        theme::primaryButton(panel, "Continue", at(anchor::bottom, {0, 108}, {260, theme::buttonHeight}));
+        theme::primaryButton(panel, "Continue", at(anchor::bottom, {0, 36}, {260, theme::buttonHeight}));
     theme::withKey(*updates.ActionButton, Key::Enter).clicked.connect(updates, &StartUp::BtnAction);
     screen.add<AfterIntro>([&panel] { panel.setActive(true); });
 }
