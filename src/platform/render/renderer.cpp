@@ -5,14 +5,13 @@
 #include "platform/render/camera.h"
 #include "platform/render/private/effects_pass.h"
 #include "platform/render/private/sky.h"
+#include "platform/render/private/smooth_canvas.h"
 #include "platform/render/private/surface_pass.h"
 #include "platform/scene/find.h"
 #include "platform/scene/runtime.h"
 
 namespace redoubt {
 namespace {
-
-constexpr int samples = 4;
 
 /// Keeps a canvas at a size, making it anew when that changes.
 template <class Canvas, class... Arguments>
@@ -63,6 +62,8 @@ GLenum formatOfWindow() {
 
 class Renderer::Passes {
 public:
+    explicit Passes(Driver driver) : software_(driver == Driver::software) {}
+
     TriangleStream stream;
 
     GLuint offScreen() { return atSize(offScreen_, screen().size, format_).framebuffer(); }
@@ -81,7 +82,7 @@ private:
     /// What a camera draws into a picture.
     struct Inset {
         Picture picture;
-        std::optional<gl::SampledCanvas> sampled;
+        std::optional<SmoothCanvas> sampled;
         std::optional<gl::Canvas> resolved;
     };
 
@@ -97,9 +98,9 @@ private:
             View view(*camera, size, lighting_);
             // A picture's rows run from the top.
             view.viewProjection = glm::scale(Mat4(1), {1, -1, 1}) * view.viewProjection;
-            atSize(inset.sampled, size, GL_RGBA8, samples).begin();
+            atSize(inset.sampled, size, GL_RGBA8, SmoothCanvas::Method::samples).begin();
             clearTo(Color(0));
-            drawView(view, false, false);
+            drawView(view, false);
             inset.sampled->resolveInto(atSize(inset.resolved, size, GL_RGBA8).framebuffer());
         }
     }
@@ -111,24 +112,26 @@ private:
             clearTo({0, 0, 0, 1});
             return;
         }
-        const bool shadowed = !cameras[0]->ownLighting;
-        if (shadowed) shadows_.update(View(*cameras[0], screen().size, lighting_), surfaces_, stream);
+        const View first(*cameras[0], screen().size, lighting_);
+        if (first.shadowed) shadows_.update(first, surfaces_, stream);
 
-        atSize(world_, screen().size, format_, samples).begin();
+        atSize(world_, screen().size, format_, software_ ? SmoothCanvas::Method::filter : SmoothCanvas::Method::samples).begin();
         clearTo(cameras[0]->backgroundColor);
         for (const Camera* camera : cameras) {
             if (camera != cameras[0]) {
                 gl::setBlending(gl::Blending::opaque);
                 glClear(GL_DEPTH_BUFFER_BIT);
             }
-            drawView(View(*camera, screen().size, lighting_), shadowed && !camera->ownLighting,
-                     camera->background == Camera::Background::sky);
+            View view(*camera, screen().size, lighting_);
+            view.shadowed &= first.shadowed;
+            view.frugal = software_;
+            drawView(view, camera->background == Camera::Background::sky);
         }
         world_->resolveInto(target);
     }
 
-    void drawView(const View& view, bool shadowed, bool withSky) {
-        surfacePass_.prepare(view, surfaces_, shadowed);
+    void drawView(const View& view, bool withSky) {
+        surfacePass_.prepare(view, surfaces_);
         surfacePass_.drawOpaque();
         if (withSky) sky_.draw(view);
         surfacePass_.drawTransparent();
@@ -167,8 +170,9 @@ private:
         glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
     }
 
+    bool software_;
     GLenum format_ = formatOfWindow();
-    std::optional<gl::SampledCanvas> world_;
+    std::optional<SmoothCanvas> world_;
     std::optional<gl::Canvas> offScreen_;
     std::vector<Inset> insets_;
 
@@ -182,7 +186,14 @@ private:
     EffectsPass effectsPass_{sprites_};
 };
 
-Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
+Renderer::Driver Renderer::currentDriver() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    for (const char* mark : {"llvmpipe", "softpipe", "SwiftShader"})
+        if (name.find(mark) != name.npos) return Driver::software;
+    return Driver::graphicsCard;
+}
+
+Renderer::Renderer(Driver driver) : passes_(std::make_unique<Passes>(driver)) {}
 
 Renderer::~Renderer() = default;
 

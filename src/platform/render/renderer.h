@@ -16,7 +16,11 @@ public:
         std::size_t draws = 0;
     };
 
-    Renderer();
+    /// What does the drawing, which decides how edges are smoothed and how hard the renderer looks for work to skip.
+    enum class Driver { graphicsCard, software };
+    static Driver currentDriver();
+
+    explicit Renderer(Driver driver = currentDriver());
     ~Renderer();
 
     /// Into the window, which is as large as `screen().size`.

@@ -25,7 +25,7 @@ Picture redThenGreen() {
 }
 
 /// A camera at the origin that looks along +z at black, in clear air.
-class RendererTest : public RuntimeTest {
+class RendererTest : public RuntimeTest, public testing::WithParamInterface<Renderer::Driver> {
 protected:
     RendererTest() {
         screen().size = {160, 120};
@@ -63,13 +63,13 @@ protected:
     float brightnessAt(Vec3 point) { return seenAt(point).r; }
 
     Window context{"Test", {16, 16}, Window::Mode::offScreen};
-    Renderer renderer;
+    Renderer renderer{GetParam()};
     DrawList overlay;
     Camera& camera = createObject("Camera").add<Camera>();
     Lighting& lighting = createObject("Lighting").add<SceneLighting>().lighting;
 };
 
-TEST_F(RendererTest, DrawsThingsWhereTheCameraSaysTheyAreAndNearerOnesInFront) {
+TEST_P(RendererTest, DrawsThingsWhereTheCameraSaysTheyAreAndNearerOnesInFront) {
     addFlatCube(green, {0, 0, 9}, {3, 3, 1});
     addFlatCube(red, {0, 0, 5}, Vec3(0.5f));
     addFlatCube(blue, {2.5f, 1.5f, 5}, {-0.5f, 0.5f, 0.5f});
@@ -80,7 +80,7 @@ TEST_F(RendererTest, DrawsThingsWhereTheCameraSaysTheyAreAndNearerOnesInFront) {
     EXPECT_THAT(seenAt({-2.5f, 1.5f, 5}), LooksLike(black));
 }
 
-TEST_F(RendererTest, LayersSwitchesAndRangesHideARenderer) {
+TEST_P(RendererTest, LayersSwitchesAndRangesHideARenderer) {
     MeshRenderer& cube = addFlatCube(red, {0, 0, 5});
     const auto shown = [&] { return brightnessAt({0, 0, 5}) > 0.5f; };
 
@@ -98,7 +98,7 @@ TEST_F(RendererTest, LayersSwitchesAndRangesHideARenderer) {
     EXPECT_FALSE(shown());
 }
 
-TEST_F(RendererTest, AWeaponCameraDrawsOverANearerWorld) {
+TEST_P(RendererTest, AWeaponCameraDrawsOverANearerWorld) {
     addFlatCube(green, {0, 0, 2}, {9, 9, 1});
     addFlatCube(red, {0, 0, 8}).object().setLayer(12);
     camera.layers = maskOf(0);
@@ -113,7 +113,7 @@ TEST_F(RendererTest, AWeaponCameraDrawsOverANearerWorld) {
     EXPECT_THAT(seenAt({0, 0, 8}), LooksLike(green));
 }
 
-TEST_F(RendererTest, ShadowsFollowFixedAndMovingCasters) {
+TEST_P(RendererTest, ShadowsFollowFixedAndMovingCasters) {
     lookDownOnGround();
     const float sunlit = brightnessAt({0, 0, 0});
     for (const bool fixed : {true, false}) {
@@ -132,7 +132,7 @@ TEST_F(RendererTest, ShadowsFollowFixedAndMovingCasters) {
     }
 }
 
-TEST_F(RendererTest, FixedShadowsReachFarAndGoAlongWithTheCamera) {
+TEST_P(RendererTest, FixedShadowsReachFarAndGoAlongWithTheCamera) {
     lookDownOnGround();
     addCube({10, 10, 150}, Vec3(8)).fixed = true;
     addCube({3, 3, 420}).fixed = true;
@@ -147,7 +147,7 @@ TEST_F(RendererTest, FixedShadowsReachFarAndGoAlongWithTheCamera) {
     EXPECT_LT(brightnessAt({0, 0, 420}), sunlit - 0.2f);
 }
 
-TEST_F(RendererTest, APointLightBrightensOnlyWhatIsInItsRange) {
+TEST_P(RendererTest, APointLightBrightensOnlyWhatIsInItsRange) {
     lookDownOnGround();
     lighting.sunStrength = 0;
     const float dim = brightnessAt({0, 0, 0});
@@ -161,7 +161,7 @@ TEST_F(RendererTest, APointLightBrightensOnlyWhatIsInItsRange) {
     EXPECT_NEAR(brightnessAt({0, 0, 0}), dim, 0.01f);
 }
 
-TEST_F(RendererTest, HazeHidesHalfOfASurfaceAtItsDistanceAndTheSkyDeepensUpward) {
+TEST_P(RendererTest, HazeHidesHalfOfASurfaceAtItsDistanceAndTheSkyDeepensUpward) {
     lighting = {.zenith = blue, .haze = green, .glow = green, .hazeDistance = 100, .cloudCover = 0};
     addFlatCube(red, {0, -10, 100.5f}, {20, 20, 1});
     EXPECT_THAT(seenAt({0, -10, 100}), LooksLike(Color(0.5f, 0.5f, 0, 1)));
@@ -171,7 +171,7 @@ TEST_F(RendererTest, HazeHidesHalfOfASurfaceAtItsDistanceAndTheSkyDeepensUpward)
     EXPECT_GT(seenAt({0, 55, 100}).b, 0.6f);
 }
 
-TEST_F(RendererTest, BlendsTransparentAndAdditiveSurfaces) {
+TEST_P(RendererTest, BlendsTransparentAndAdditiveSurfaces) {
     Material& glass = addFlatCube(rgb(0xff0000, 0.5f), {0, 0, 4}).material;
     addFlatCube(blue, {0, 0, 9}, {9, 9, 1});
     const Color wall = seenAt({3, 0, 9});
@@ -181,7 +181,7 @@ TEST_F(RendererTest, BlendsTransparentAndAdditiveSurfaces) {
     EXPECT_THAT(seenAt({0, 0, 4}), LooksLike(Color(wall.b / 2, 0, wall.b, 1)));
 }
 
-TEST_F(RendererTest, PicturesSlideAndLightMapsMultiply) {
+TEST_P(RendererTest, PicturesSlideAndLightMapsMultiply) {
     MeshRenderer& wall = addFlatCube(Color(1), {0, 0, 4.5f}, {4, 4, 1});
     const Vec3 left{-1, 0, 4};
     wall.material.picture = redThenGreen();
@@ -199,7 +199,7 @@ TEST_F(RendererTest, PicturesSlideAndLightMapsMultiply) {
     EXPECT_THAT(seenAt(left), LooksLike(red));
 }
 
-TEST_F(RendererTest, SlantedEdgesAreSmooth) {
+TEST_P(RendererTest, SlantedEdgesAreSmooth) {
     addFlatCube(red, {0, 0, 3}).object().setAngles({0, 0, 20});
     const Bitmap frame = renderer.capture();
     int blended = 0;
@@ -208,7 +208,7 @@ TEST_F(RendererTest, SlantedEdgesAreSmooth) {
     EXPECT_GT(blended, 40);
 }
 
-TEST_F(RendererTest, MergesWhatIsFixedAndLeavesOutWhatCannotBeSeen) {
+TEST_P(RendererTest, MergesWhatIsFixedAndLeavesOutWhatCannotBeSeen) {
     for (int i = 0; i < 50; ++i) addCube({float(i) - 25, 0, 40}).fixed = true;
     renderer.capture();
     EXPECT_GT(brightnessAt({20, 0, 40}), 0.3f);
@@ -220,7 +220,7 @@ TEST_F(RendererTest, MergesWhatIsFixedAndLeavesOutWhatCannotBeSeen) {
     EXPECT_EQ(renderer.statistics().draws, 0);
 }
 
-TEST_F(RendererTest, AFarModelHasFewerTrianglesAndIsStillThere) {
+TEST_P(RendererTest, AFarModelHasFewerTrianglesAndIsStillThere) {
     Model& lorry = createObject("Lorry").add<Model>("scenery/lorry").setCastsShadows(false);
     const auto trianglesAt = [&](float distance) {
         lorry.object().place({0, 0, distance}, fromAngles({0, 70, 0}));
@@ -230,7 +230,7 @@ TEST_F(RendererTest, AFarModelHasFewerTrianglesAndIsStillThere) {
     EXPECT_LT(trianglesAt(60), trianglesAt(6) * 0.7);
 }
 
-TEST_F(RendererTest, TheOverlayIsUprightClippedAndFollowsWrites) {
+TEST_P(RendererTest, TheOverlayIsUprightClippedAndFollowsWrites) {
     Picture picture = Picture::blank(1, 2, Picture::Format::coverage);
     const std::uint8_t topOnly[] = {255, 0}, both[] = {255, 255};
     picture.write(0, 0, 1, 2, topOnly);
@@ -246,7 +246,7 @@ TEST_F(RendererTest, TheOverlayIsUprightClippedAndFollowsWrites) {
     EXPECT_THROW(picture.write(0, 1, 1, 2, both), std::out_of_range);
 }
 
-TEST_F(RendererTest, ACameraCanBeShownAmongWidgets) {
+TEST_P(RendererTest, ACameraCanBeShownAmongWidgets) {
     addFlatCube(red, {0, 1.5f, 5}, Vec3(2));
     overlay.addQuad({}, {80, 0, 80, 80}, blue);
     overlay.addQuad(camera.showInPicture(), {80, 0, 80, 80});
@@ -256,7 +256,7 @@ TEST_F(RendererTest, ACameraCanBeShownAmongWidgets) {
     EXPECT_THAT(pixel({78, 92}), LooksLike(black));
 }
 
-TEST_F(RendererTest, ShowsParticlesAndTrailsUnlessTheyAreHidden) {
+TEST_P(RendererTest, ShowsParticlesAndTrailsUnlessTheyAreHidden) {
     SceneObject& puff = createObject("Puff");
     puff.setPosition({0, 2, 8});
     puff.add<ParticleSystem>(ParticleStyle{.glow = 1, .colors = {red}, .size = 1, .burst = 1});
@@ -273,6 +273,21 @@ TEST_F(RendererTest, ShowsParticlesAndTrailsUnlessTheyAreHidden) {
     addFlatCube(blue, {0, 0, 4}, {9, 9, 1});
     EXPECT_THAT(seenAt({0, 2, 8}), LooksLike(blue));
 }
+
+TEST_P(RendererTest, WhatStandsBehindAWallIsSeenThroughAGapInIt) {
+    for (const float side : {-1.0f, 1.0f}) addFlatCube(blue, {side * 2.3f, 0, 6}, {4, 9, 0.1f});
+    renderer.capture();
+    const auto wallAlone = renderer.statistics().draws;
+    for (const float x : {-6.0f, 0.0f, 6.0f}) addFlatCube(red, {x, 0, 20});
+
+    EXPECT_THAT(seenAt({0, 0, 20}), LooksLike(red));
+    if (GetParam() == Renderer::Driver::software) {
+        const auto shadowDraws = 3;
+        EXPECT_EQ(renderer.statistics().draws, wallAlone + shadowDraws + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RendererTest, testing::Values(Renderer::Driver::graphicsCard, Renderer::Driver::software));
 
 } // namespace
 } // namespace redoubt

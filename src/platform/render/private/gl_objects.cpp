@@ -1,6 +1,5 @@
 #include "platform/render/private/gl_objects.h"
 
-#include <algorithm>
 #include <array>
 
 #include "platform/core/error.h"
@@ -26,16 +25,16 @@ void attachShader(GLuint program, GLenum stage, std::string_view preamble, std::
     if (!compiled) throw FatalError(std::string("OpenGL rejected a shader: ") + reason.data());
 }
 
-void requireComplete() {
+} // namespace
+
+void requireCompleteFramebuffer() {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw FatalError("OpenGL cannot provide a surface to draw on");
 }
 
-} // namespace
-
 void setBlending(Blending blending) {
-    (blending == Blending::opaque ? glDisable : glEnable)(GL_BLEND);
-    (blending == Blending::overlay ? glDisable : glEnable)(GL_DEPTH_TEST);
+    (blending == Blending::clear || blending == Blending::overlay ? glEnable : glDisable)(GL_BLEND);
+    (blending == Blending::opaque || blending == Blending::clear ? glEnable : glDisable)(GL_DEPTH_TEST);
     glDepthMask(blending == Blending::opaque);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -106,32 +105,7 @@ Canvas::Canvas(glm::ivec2 size, GLenum format) : size_(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, holdsDepth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                            texture_, 0);
-    requireComplete();
-}
-
-SampledCanvas::SampledCanvas(glm::ivec2 size, GLenum format, int samples) : size_(size) {
-    GLint mostSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    const auto attach = [&](GLenum point, GLuint buffer, GLenum storage) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples, mostSamples), storage, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, point, GL_RENDERBUFFER, buffer);
-    };
-    attach(GL_COLOR_ATTACHMENT0, colour_, format);
-    attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT24);
-    requireComplete();
-}
-
-void SampledCanvas::begin() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, size_.x, size_.y);
-}
-
-void SampledCanvas::resolveInto(GLuint framebuffer) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    requireCompleteFramebuffer();
 }
 
 } // namespace redoubt::gl

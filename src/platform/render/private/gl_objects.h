@@ -41,8 +41,10 @@ enum class Blending {
     opaque,  ///< Tests and writes depth.
     clear,   ///< Tests depth, and blends colours that are multiplied by their opacity.
     overlay, ///< Blends, whatever the depth.
+    replace, ///< Neither blends nor minds the depth.
 };
 
+void requireCompleteFramebuffer();
 void setBlending(Blending blending);
 void bind(Unit unit, GLuint texture);
 /// Sets how the bound texture is read.
@@ -91,23 +93,6 @@ public:
 private:
     glm::ivec2 size_;
     Texture texture_;
-    Framebuffer framebuffer_;
-};
-
-/// Colour and depth with several samples a pixel, which give smooth edges once resolved.
-class SampledCanvas {
-public:
-    SampledCanvas(glm::ivec2 size, GLenum format, int samples);
-
-    glm::ivec2 size() const { return size_; }
-    void begin() const;
-    /// The destination has the same size and format.
-    void resolveInto(GLuint framebuffer) const;
-
-private:
-    glm::ivec2 size_;
-    Renderbuffer colour_;
-    Renderbuffer depth_;
     Framebuffer framebuffer_;
 };
 

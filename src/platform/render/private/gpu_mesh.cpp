@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/render/private/occlusion.h"
+
 namespace redoubt {
 
 GpuMesh::Level::Level(const Geometry& geometry) : indices(geometry.indices) {
@@ -13,6 +15,7 @@ GpuMesh::Level::Level(const Geometry& geometry) : indices(geometry.indices) {
     gl::setAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(SurfaceVertex), offsetof(SurfaceVertex, colour));
     gl::setAttribute(3, 2, GL_FLOAT, sizeof(SurfaceVertex), offsetof(SurfaceVertex, uv));
 
+    for (const SurfaceVertex& vertex : geometry.vertices) positions.push_back(vertex.position);
     planes.reserve(indices.size() / 3);
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         const auto corner = [&](std::size_t which) { return geometry.vertices[indices[i + which]].position; };
@@ -55,6 +58,20 @@ TriangleStream::Run TriangleStream::add(const GpuMesh::Level& level, Vec4 eye) {
     const Run run{&level, used_, std::size_t(next - first)};
     used_ += run.count;
     return run;
+}
+
+void TriangleStream::thin(Run& run, const Mat4& toClip, Occlusion& occlusion, bool solid) {
+    const auto project = [&](std::uint32_t vertex) {
+        const Vec3& position = run.level->positions[vertex];
+        return toClip[0] * position.x + toClip[1] * position.y + toClip[2] * position.z + toClip[3];
+    };
+    used_ = run.first;
+    for (std::size_t i = run.first; i < run.first + run.count; i += 3) {
+        const std::uint32_t a = indices_[i], b = indices_[i + 1], c = indices_[i + 2];
+        if (!occlusion.offer(project(a), project(b), project(c), solid)) continue;
+        for (const std::uint32_t corner : {a, b, c}) indices_[used_++] = corner;
+    }
+    run.count = used_ - run.first;
 }
 
 void TriangleStream::submit() {

@@ -7,6 +7,8 @@
 
 namespace redoubt {
 
+class Occlusion;
+
 /// Geometry that is ready to draw, in several levels of detail, each made when it is first wanted.
 class GpuMesh {
 public:
@@ -16,7 +18,9 @@ public:
         gl::Buffer vertices;
         gl::VertexArray layout;
         std::vector<std::uint32_t> indices;
+        std::vector<Vec3> positions;
         std::vector<Vec4> planes; ///< One for each triangle.
+        
     };
 
     explicit GpuMesh(Geometry geometry);
@@ -48,6 +52,8 @@ public:
 
     /// `eye` is in the mesh's space: a point, or with w = 0 the way toward one that is endlessly far.
     Run add(const GpuMesh::Level& level, Vec4 eye);
+    /// Takes out of the run that was added last the triangles that cannot show.
+    void thin(Run& run, const Mat4& toClip, Occlusion& occlusion, bool solid);
     /// Hands over what was added, and starts afresh.
     void submit();
     void draw(const Run& run);

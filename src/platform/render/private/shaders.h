@@ -103,6 +103,7 @@ uniform sampler2D lightMap;
 uniform vec4 nearMap;
 uniform vec4 farMap;
 uniform vec4 movingMap;
+uniform vec4 shadowTexels; // the size of one in the fixed maps, and in the moving map
 uniform vec4 lightPlaces[LIGHT_COUNT]; // position, 1 / range squared
 uniform vec3 lightColours[LIGHT_COUNT];
 uniform float covering; // 0 for a surface that only adds light
@@ -123,17 +124,21 @@ out vec4 result;
 float outermost(vec2 point) { return max(abs(point.x), abs(point.y)); }
 
 float sunShare() {
+    // Pixels are shaded in fours. Each looks at another corner of its texel and the four share what they see,
+    // which softens an edge as four look-ups would.
+    vec2 corner = 2.0 * fract(0.5 * gl_FragCoord.xy) - 1.0;
     // The near map is the lower half of one texture and the far map the upper, so one look-up serves.
     vec2 near = inSun.xy * nearMap.xy + nearMap.zw;
     vec2 far = clamp(inSun.xy * farMap.xy + farMap.zw, -0.999, 0.999);
     vec2 texel = (outermost(near) < 0.99 ? near : far + vec2(0.0, 2.0)) * vec2(0.5, 0.25) + vec2(0.5, 0.25);
-    float share = texture(fixedShadows, vec3(texel, inSun.z));
+    float share = texture(fixedShadows, vec3(texel + corner * shadowTexels.xy, inSun.z));
 #ifdef MOVING_SHADOWS
     vec2 moving = inSun.xy * movingMap.xy + movingMap.zw;
     float fade = clamp(outermost(moving) * 10.0 - 9.0, 0.0, 1.0);
-    share *= max(texture(movingShadows, vec3(moving * 0.5 + 0.5, inSun.z)), fade);
+    share *= max(texture(movingShadows, vec3(moving * 0.5 + 0.5 + corner * shadowTexels.zw, inSun.z)), fade);
 #endif
-    return share;
+    share -= corner.x * dFdx(share);
+    return share - corner.y * dFdy(share);
 }
 
 void main() {
@@ -192,7 +197,7 @@ void main() {
     float height = 1.0 - exp2(-4.2 * max(position.y, 0.0));
     air = mix(mix(hazeColour, zenithColour, height), glowColour, glow * mix(1.0, glow, height));
     cloudLit = mix(cloudColour, glowColour * 1.08, glow);
-    cloudShaded = mix(cloudLit, air, 0.42) * 0.9;
+    cloudShaded = mix(cloudLit, air, 0.34) * vec3(0.92, 0.92, 0.96);
 }
 )";
 
@@ -214,7 +219,7 @@ void main() {
     vec3 sky = air + glowColour * halo + smoothstep(0.99955, 0.9997, nearSun);
 
     vec2 density = texture(picture, ray.xz * (0.17 / (abs(ray.y) + 0.16)) + drift).rg - clearness;
-    float cover = smoothstep(0.0, 0.07, density.r) * smoothstep(0.015, 0.2, ray.y);
+    float cover = smoothstep(0.0, 0.045, density.r) * smoothstep(0.015, 0.2, ray.y);
     vec3 cloud = mix(cloudLit, cloudShaded, smoothstep(0.02, 0.2, density.g)) + glowColour * halo * 0.6;
     result = vec4(mix(sky, cloud, cover * 0.92), 1.0);
 }
@@ -250,6 +255,35 @@ void main() {
 #else
     result = tint;
 #endif
+}
+)";
+
+constexpr const char* wholeScreenVertex = R"(
+out vec2 place;
+
+void main() {
+    place = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(place * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+/// Blurs each pixel along the edge that runs through it.
+constexpr const char* edgeFilterFragment = R"(
+uniform sampler2D picture;
+uniform vec2 texel;
+in vec2 place;
+out vec4 result;
+
+float brightness(float x, float y) { return texture(picture, place + vec2(x, y) * texel).g; }
+
+void main() {
+    float rising = brightness(0.5, 0.5) - brightness(-0.5, -0.5);
+    float falling = brightness(-0.5, 0.5) - brightness(0.5, -0.5);
+    vec2 along = vec2(rising + falling, falling - rising);
+    // The nearer an edge lies to an axis, the longer its steps and the further the blur must reach.
+    vec2 size = abs(along);
+    along *= 0.45 / (min(size.x, size.y) + 0.25 * max(size.x, size.y) + 0.02);
+    result = 0.5 * (texture(picture, place + along * texel) + texture(picture, place - along * texel));
 }
 )";
 

@@ -46,7 +46,7 @@ void Shadows::update(const View& view, const Surfaces& surfaces, TriangleStream&
     program_.use();
     gl::setBlending(gl::Blending::opaque);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.6f, 1.5f);
+    glPolygonOffset(2.3f, 1.5f);
     if (farIsStale) {
         drawnFor_ = casters;
         toSun_ = view.lighting.toSun();
@@ -125,6 +125,7 @@ void Shadows::apply(const gl::Program& program, bool shown) const {
     program.set("nearMap", near_.placement);
     program.set("farMap", far_.placement);
     program.set("movingMap", moving_.placement);
+    program.set("shadowTexels", 1.0f / Vec4(fixedCanvas_.size(), movingCanvas_.size()));
 }
 
 } // namespace redoubt

@@ -9,6 +9,9 @@ namespace {
 
 /// Detail smaller than this many pixels is left out.
 constexpr float finestDetail = 2;
+/// Of the sunlight that walls and ground throw back. Without it, blue sky on yellow sand makes shadows grey.
+constexpr float bounceShare = 0.3f;
+constexpr std::size_t trianglesPerHelping = 2500;
 
 bool reaches(const Light& light, const Bounds& box) {
     const Vec3 position = light.object().position();
@@ -47,26 +50,28 @@ SurfacePass::SurfacePass(Textures& textures, TriangleStream& stream, const Shado
 
 SurfacePass::~SurfacePass() = default;
 
-void SurfacePass::prepare(const View& view, const Surfaces& surfaces, bool shadowed) {
+void SurfacePass::prepare(const View& view, const Surfaces& surfaces) {
     view_ = &view;
-    shadowed_ = shadowed;
     for (const auto& shader : shaders_)
         if (shader) shader->knowsView = false;
     chooseLights();
 
     opaque_.clear();
     transparent_.clear();
-    for (const Surface& surface : surfaces.all()) {
-        if (!view.shows(surface.layer) || !view.frustum.touches(surface.bounds) || !surface.isInRangeOf(view.eye))
-            continue;
-        const float distance = view.distanceTo(surface.bounds);
-        const auto run = surface.addTo(stream_, {view.eye, 1}, distance * view.pixelSize * finestDetail);
-        (surface.isTransparent() ? transparent_ : opaque_).push_back({&surface, distance, run});
-    }
-    stream_.submit();
-    // Nearest first spares the shading of what is hidden; farthest first lets what is clear blend.
+    for (const Surface& surface : surfaces.all())
+        if (view.shows(surface.layer) && view.frustum.touches(surface.bounds) && surface.isInRangeOf(view.eye))
+            (surface.isTransparent() ? transparent_ : opaque_).push_back({&surface, view.distanceTo(surface.bounds)});
+    // Nearest first spares the work on what is hidden; farthest first lets what is clear blend.
     std::ranges::stable_sort(opaque_, std::less(), &Draw::distance);
     std::ranges::stable_sort(transparent_, std::greater(), &Draw::distance);
+    if (view.frugal) occlusion_.begin(view.size);
+}
+
+void SurfacePass::chooseTriangles(Draw& draw, bool solid) {
+    const Surface& surface = *draw.surface;
+    if (view_->frugal && occlusion_.hides(surface.bounds, view_->viewProjection)) return;
+    draw.run = surface.addTo(stream_, {view_->eye, 1}, draw.distance * view_->pixelSize * finestDetail);
+    if (view_->frugal) stream_.thin(draw.run, view_->viewProjection * *surface.toWorld, occlusion_, solid);
 }
 
 void SurfacePass::chooseLights() {
@@ -85,14 +90,27 @@ void SurfacePass::chooseLights() {
 
 void SurfacePass::drawOpaque() {
     gl::setBlending(gl::Blending::opaque);
-    shaderInUse_ = nullptr;
-    for (const Draw& one : opaque_) draw(one);
+    drawAll(opaque_, true);
 }
 
 void SurfacePass::drawTransparent() {
     gl::setBlending(gl::Blending::clear);
+    drawAll(transparent_, false);
+}
+
+void SurfacePass::drawAll(std::vector<Draw>& draws, bool solid) {
     shaderInUse_ = nullptr;
-    for (const Draw& one : transparent_) draw(one);
+    for (auto next = draws.begin(); next != draws.end();) {
+        const auto first = next;
+        for (std::size_t indices = 0; next != draws.end() && indices < trianglesPerHelping * 3; ++next) {
+            chooseTriangles(*next, solid);
+            indices += next->run.count;
+        }
+        stream_.submit();
+        for (const Draw& one : std::span(first, next)) draw(one);
+        // The driver's threads colour this helping while the next is chosen.
+        if (view_->frugal && next != draws.end()) glFlush();
+    }
 }
 
 int SurfacePass::featuresOf(const Surface& surface) const {
@@ -100,7 +118,7 @@ int SurfacePass::featuresOf(const Surface& surface) const {
     if (surface.material->picture || !surface.source->picture.empty() || surface.lightMap >= 0) features |= textured;
     if (std::ranges::any_of(lights_, [&](const Light* light) { return reaches(*light, surface.bounds); }))
         features |= pointLights;
-    if (shadowed_ && shadows_.movingShadowMayFallOn(surface)) features |= movingShadows;
+    if (view_->shadowed && shadows_.movingShadowMayFallOn(surface)) features |= movingShadows;
     return features;
 }
 
@@ -115,10 +133,11 @@ SurfacePass::Shader& SurfacePass::use(int features) {
 void SurfacePass::describeView(const gl::Program& program) const {
     const Lighting& lighting = view_->lighting;
     view_->setAtmosphere(program);
-    shadows_.apply(program, shadowed_);
+    shadows_.apply(program, view_->shadowed);
     program.set("eye", view_->eye);
-    program.set("sunLight", lightOf(lighting.sunColor) * lighting.sunStrength);
-    program.set("skyLight", lightOf(lighting.skyLight));
+    const Vec3 sun = lightOf(lighting.sunColor) * lighting.sunStrength;
+    program.set("sunLight", sun);
+    program.set("skyLight", lightOf(lighting.skyLight) + lightOf(lighting.groundLight) * sun * bounceShare);
     program.set("groundLight", lightOf(lighting.groundLight));
     program.set("hazeDensity", 1 / lighting.hazeDistance);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/private/occlusion.h"
 #include "platform/render/private/shadows.h"
 #include "platform/render/private/textures.h"
 
@@ -12,7 +13,7 @@ public:
     ~SurfacePass();
 
     /// Picks what the view shows. The view and the surfaces must last until both draws are done.
-    void prepare(const View& view, const Surfaces& surfaces, bool shadowed);
+    void prepare(const View& view, const Surfaces& surfaces);
     void drawOpaque();
     void drawTransparent();
 
@@ -24,13 +25,15 @@ private:
     struct Draw {
         const Surface* surface;
         float distance;
-        TriangleStream::Run run;
+        TriangleStream::Run run{};
     };
 
     void chooseLights();
+    void chooseTriangles(Draw& draw, bool solid);
     int featuresOf(const Surface& surface) const;
     Shader& use(int features);
     void describeView(const gl::Program& program) const;
+    void drawAll(std::vector<Draw>& draws, bool solid);
     void draw(const Draw& draw);
 
     Textures& textures_;
@@ -40,7 +43,7 @@ private:
     Shader* shaderInUse_ = nullptr;
 
     const View* view_ = nullptr;
-    bool shadowed_ = false;
+    Occlusion occlusion_;
     std::vector<const Light*> lights_;
     std::vector<Draw> opaque_;
     std::vector<Draw> transparent_;

@@ -24,11 +24,13 @@ bool Frustum::touches(const Bounds& box) const {
 View::View(const Camera& camera, glm::ivec2 size, const Lighting& sceneLighting)
     : viewProjection(camera.viewProjection(float(size.x) / float(size.y))),
       frustum(viewProjection),
-      eye(camera.object().position()),
+      size(size),
+ eye(camera.object().position()),
       rotation(camera.object().rotation()),
       layers(camera.layers),
       pixelSize(2 * std::tan(glm::radians(camera.fieldOfView / 2)) / float(size.y)),
-      lighting(camera.ownLighting.value_or(sceneLighting)) {}
+      lighting(camera.ownLighting.value_or(sceneLighting)),
+ shadowed(!camera.ownLighting && !camera.picture()) {}
 
 void View::setAtmosphere(const gl::Program& program) const {
     program.set("viewProjection", viewProjection);

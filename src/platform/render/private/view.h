@@ -28,11 +28,15 @@ struct View {
 
     Mat4 viewProjection;
     Frustum frustum;
+    glm::ivec2 size;
     Vec3 eye;
     Quat rotation;
     LayerMask layers;
     float pixelSize; ///< The height that a pixel covers one metre away.
     Lighting lighting;
+    bool shadowed;
+    /// One sample a pixel on a software driver, where it pays to find the triangles that cannot show.
+    bool frugal = false;
 
     bool shows(int layer) const { return layers & maskOf(layer); }
     float distanceTo(const Bounds& box) const { return glm::distance(eye, glm::clamp(eye, box.min, box.max)); }
