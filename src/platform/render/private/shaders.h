@@ -274,7 +274,9 @@ uniform vec2 texel;
 in vec2 place;
 out vec4 result;
 
-float brightness(float x, float y) { return texture(picture, place + vec2(x, y) * texel).g; }
+float brightness(float x, float y) {
+    return dot(texture(picture, place + vec2(x, y) * texel).rg, vec2(0.4, 0.6));
+}
 
 void main() {
     float rising = brightness(0.5, 0.5) - brightness(-0.5, -0.5);
