@@ -12,7 +12,7 @@ struct StringHalf {
     Vec3 tip;
     Vec3 nock;
 
-    void addTo(Part& gun) const { gun.part(name, tip, tube(tip, nock, 0.13f, bone, 4)); }
+    void addTo(Part& gun) const { gun.part(name, tip, tube(tip, nock, 0.08f, bone, 4)); }
 
     /// `drawn` gives how far back the nock is, in its z.
     void follow(Clip& clip, const Keys& drawn) const {
@@ -32,7 +32,7 @@ struct StringHalf {
 
 void bakeBow(Oven& oven) {
     constexpr float sightLine = 5;
-    ViewModel bow("bow", {-9, 9, -58});
+    ViewModel bow("bow", {-15, 9, -62});
     Part& gun = bow.gun();
     const Mesh limb = profile({{1.6f, 14},
                                {-1.2f, 14},
@@ -59,7 +59,7 @@ void bakeBow(Oven& oven) {
     onRiser.toElbow = {0.5f, -0.35f, -0.8f};
     bow.hold(Side::left, onRiser);
     bow.hold(Side::right, fistGrasp({2.6f, -3, -14}, {0, -20, -20}, 0.6f));
-    bow.aimFrom({0, sightLine, -56});
+    bow.aimFrom({0, sightLine, -64});
     bow.firesFrom({0, 0, 30}, {});
 
     const auto draw = [&](Clip& clip, const Keys& drawn) -> Clip& {
@@ -81,7 +81,7 @@ void bakeBow(Oven& oven) {
 
 void bakeCrossbow(Oven& oven) {
     constexpr float sightLine = 6.6f;
-    ViewModel crossbow("crossbow", {-12, 12, -36});
+    ViewModel crossbow("crossbow", {-16, 13, -44});
     Part& gun = crossbow.gun();
     gun += pistolGrip(polymer) + tubeStock(pine) +
            profile({{-6, -3.4f}, {-6, 0}, {46, 0}, {46, -2.6f}, {34, -4.6f}, {18, -4.6f}, {8, -3.4f}}, 3.8f, pine);

@@ -65,16 +65,16 @@ void bakeKnife(Oven& oven) {
     swingClip(knife, "slashA1", 0.62f, 0.48f, highRight, lowLeft);
     swingClip(knife, "slashA2", 0.62f, 0.48f, drawnBack, thrust);
 
-    // The second grip is point down, with the fist rolled over so that the blade shows.
-    const Vec3 reversed{0, 0, 180}, overhand{-15, 0, 80}, raised{-4, 5, 0};
+    // The second grip is point down, with the fist raised so that the blade shows.
+    const Vec3 reversed{0, 0, 135}, overhand{-12, 0, -8}, raised{0, 11, 4};
     const auto inGripB = [&](Clip& clip) {
         for (Clip::Track& track : clip.tracks)
             for (Key& key : track.keys) key.value += track.channel == Clip::Channel::turn ? overhand : raised;
         clip.turn("item", {{0, reversed}});
     };
     inGripB(knife.hideClip("hideB"));
-    inGripB(swingClip(knife, "slashB1", 0.62f, 0.48f, {{-24, 6, -4}, {0, -50, 0}}, {{10, 0, 16}, {0, 25, -20}}));
-    inGripB(swingClip(knife, "slashB2", 0.62f, 0.48f, {{4, 16, -4}, {-30, 0, -50}}, {{-12, -6, 18}, {10, -20, -60}}));
+    inGripB(swingClip(knife, "slashB1", 0.62f, 0.48f, {{6, 2, -4}, {-20, 10, -20}}, {{-26, -4, 14}, {-25, -25, 0}}));
+    inGripB(swingClip(knife, "slashB2", 0.62f, 0.48f, {{2, 10, -4}, {-45, 0, 0}}, {{-12, -8, 18}, {-20, -15, 0}}));
     knife.clip("toB", 0.45f)
         .turn("item", {{0, {}}, {0.8f, reversed}})
         .turn("gun", {{0, {}}, {1, overhand}})
@@ -133,7 +133,7 @@ void bakeFlashlight(Oven& oven) {
 
 void bakeChainsaw(Oven& oven) {
     constexpr float toothPitch = 3;
-    ViewModel saw("chainsaw", {-14, 17, -44});
+    ViewModel saw("chainsaw", {-27, 19, -58});
     Part& gun = saw.gun();
     gun += profile({{-3, -7}, {-3, 2}, {3, 6}, {17, 6}, {21, 2}, {21, -7}}, 11, orange) +
            block({2, 5}, {15, 7.4f}, 8, polymer);
@@ -152,8 +152,9 @@ void bakeChainsaw(Oven& oven) {
     gun.part("chainBottom", {}, tooth.turned(180, 0, 0).at(0, -4.6f, 23).repeated(13, {0, 0, toothPitch}));
     gun.marker("blade", {0, -1, 45});
     saw.hold(Side::right, fistGrasp({0, 1.4f, -8}, {80, 0, 0}, 1.4f));
-    saw.hold(Side::left, {{-2, 12, 17}, Rotation::fromAngles({0, 0, -90}), {1.2f, 1.2f}, {0.72f, -0.42f, -0.55f}});
+    saw.hold(Side::left, fistGrasp({-8, 0, 17}, {0, 10, 14}, 1.2f));
 
+    const Vec3 carried{-24, -12, 0};
     const auto shudder = [](Vec3 about, float size) {
         return sampled(
             1,
@@ -162,10 +163,10 @@ void bakeChainsaw(Oven& oven) {
             },
             12);
     };
-    saw.drawClip(0.9f);
-    saw.hideClip();
-    saw.clip("idle", 0.1f).move("gun", shudder({}, 0.1f)).turn("gun", {{0, {-12, -6, 0}}});
-    saw.clip("fire", 0.4f).move("gun", shudder({-7, 5, 10}, 0.3f)).turn("gun", {{0, {-4, -5, 18}}});
+    saw.drawClip(0.9f).turn("gun", {{0, {30, -18, 10}}, {1, carried}});
+    saw.hideClip().turn("gun", {{0, carried}, {0.6f, {30, -18, 10}}});
+    saw.clip("idle", 0.1f).move("gun", shudder({}, 0.1f)).turn("gun", {{0, carried}});
+    saw.clip("fire", 0.4f).move("gun", shudder({-3, 3, 10}, 0.3f)).turn("gun", {{0, {-15, -10, -8}}});
     saw.save(oven);
 }
 

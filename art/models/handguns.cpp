@@ -32,12 +32,12 @@ const Keys slideCycle{{0, {0, 0, -3.6f}}, {0.2f, {0, 0, -3.8f}}, {0.5f, {}, Ease
 constexpr Vec3 downTheGrip{0, -1, -0.25f};
 
 void bakePistol(Oven& oven) {
-    ViewModel pistol("pistol", {-11, 7, -42});
+    ViewModel pistol("pistol", {-15, 6.5f, -51});
     pistol.gun() += pistolFrame(polymer);
     pistol.gun().part("slide", {}, pistolSlide(steel));
     pistol.hold(Side::right, triggerGrasp());
     pistol.hold(Side::left, cuppedGrasp());
-    pistol.aimFrom({0, sightLine, -38});
+    pistol.aimFrom({0, sightLine, -46});
     pistol.firesFrom({0, 0.2f, 16}, {1.5f, 1.5f, 4});
 
     pistol.drawClip(0.45f);
@@ -90,7 +90,7 @@ void bakeTwinPistols(Oven& oven) {
     twins.saveView(oven);
 
     const Mesh one = (frame + pistolSlide(brass) + pistolMagazine()).at(0, 6, -6);
-    saveItem(oven, "akimbo", one.at(-2, -2, -4) + one.at(2, 2, 4));
+    saveItem(oven, "akimbo", one.at(-2.5f, 4.5f, -5) + one.at(2.5f, -4.5f, 5));
 }
 
 constexpr float drumHeight = -1.3f;
@@ -125,7 +125,7 @@ void addRevolverReload(ViewModel& revolver) {
 }
 
 void bakeRevolver(Oven& oven) {
-    ViewModel revolver("revolver", {-11, 7.5f, -43});
+    ViewModel revolver("revolver", {-15, 7, -52});
     Part& gun = revolver.gun();
     gun += pistolGrip(walnut) + barrel(6, 23, 0.1f, 1.1f, chrome) + block({7, -2.8f}, {22.5f, -0.4f}, 1.7f, steel);
     gun += block({0, 1.1f}, {22.8f, 1.9f}, 1.5f, steel) + slots({10, 1.35f}, {2, 0.35f}, 4, 3.2f, 1.5f);
@@ -145,7 +145,7 @@ void bakeRevolver(Oven& oven) {
     }
     revolver.hold(Side::right, triggerGrasp());
     revolver.hold(Side::left, cuppedGrasp());
-    revolver.aimFrom({0, 2.9f, -36});
+    revolver.aimFrom({0, 2.9f, -44});
     revolver.firesFrom({0, 0, 23.5f}, {-3, -4, -1});
 
     revolver.drawClip(0.55f);

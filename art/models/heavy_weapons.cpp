@@ -25,7 +25,7 @@ void addBeltReload(ViewModel& weapon, const std::string& name, float seconds) {
 
 void bakeMachineGun(Oven& oven) {
     constexpr float sightLine = 6.4f;
-    ViewModel weapon("machinegun", {-14, 12.5f, -37});
+    ViewModel weapon("machinegun", {-19, 13.5f, -46});
     Part& gun = weapon.gun();
     gun += pistolGrip(polymer) + woodenStock(oliveDark) + block({-6, -3.6f}, {24, 1.8f}, 5, gunmetal);
     gun += pins({{-4, -2}, {-1, -2}, {19, -2}, {22, -2}, {19, 0.4f}, {22, 0.4f}}, 5);
@@ -52,7 +52,7 @@ void bakeMachineGun(Oven& oven) {
     }
     weapon.hold(Side::right, triggerGrasp());
     weapon.hold(Side::left, foreEndGrasp({0, -2.8f, 32}, 2.6f));
-    weapon.aimFrom({0, sightLine, -27});
+    weapon.aimFrom({0, sightLine, -34});
     weapon.firesFrom({0, 0, 68}, {2.6f, -1, 11});
 
     weapon.drawClip(0.8f);
@@ -69,7 +69,7 @@ void bakeMachineGun(Oven& oven) {
 }
 
 void bakeMinigun(Oven& oven) {
-    ViewModel minigun("minigun", {-15, 21, -38});
+    ViewModel minigun("minigun", {-26, 18, -52});
     Part& gun = minigun.gun();
     gun += turning({{4, -6}, {6, -3}, {6, 16}, {5, 19}}, gunmetal, 12) + rod(1, 3, 0, 6.3f, yellow, 12) +
            rod(12, 14, 0, 6.3f, gunBlack, 12);
@@ -88,9 +88,10 @@ void bakeMinigun(Oven& oven) {
     for (int i = 0; i < 7; ++i)
         feed += cartridge(8, 0.65f).at(-5.6f - 6 * sinDegrees(15.f * i), -4 + 6 * cosDegrees(15.f * i), 3.5f);
     minigun.hold(Side::right, fistGrasp({0, 0, -13}, {}, 1.6f));
-    minigun.hold(Side::left, {{-1, 10, 16}, Rotation::fromAngles({0, 0, -90}), {1.4f, 1.4f}, {0.72f, -0.42f, -0.55f}});
-    minigun.aimFrom({-11, 22, -46});
-    minigun.firesFrom({0, 2, 66}, {-5, 2, 10});
+    gun += cylinder(1.5f, 12, rubber).at(0, -11, 17);
+    minigun.hold(Side::left, fistGrasp({0, -12, 17}, {0, 20, 0}, 1.5f));
+    minigun.aimFrom({-23, 18, -55});
+    minigun.firesFrom({0, 2, 68}, {-5, 2, 10});
 
     minigun.drawClip(0.9f);
     minigun.hideClip();
@@ -101,7 +102,7 @@ void bakeMinigun(Oven& oven) {
 
 void bakeRocketLauncher(Oven& oven) {
     constexpr float axis = 1.5f, sightLine = 8.6f;
-    ViewModel launcher("rpg", {-15, 12, -30});
+    ViewModel launcher("rpg", {-20, 12.5f, -37});
     Part& gun = launcher.gun();
     gun += turning({{4.6f, -52}, {2.4f, -40}, {2.4f, 30}, {2.8f, 31}, {2.8f, 34}}, blued, 12).at(0, axis, 0);
     gun += rod(-26, 2, axis, 3.4f, wood, 12) + rod(-27, -25, axis, 3.6f, gunBlack, 12).repeated(3, {0, 0, 13.5f});
@@ -128,11 +129,11 @@ void bakeRocketLauncher(Oven& oven) {
                            {0.72f, onRocket, Ease::in},
                            {0.95f, {}}});
     launcher.save(oven);
-    saveItem(oven, "rocket", rocketRound().at(0, 0, -22));
+    saveItem(oven, "rocket", rocketRound());
 }
 
 void bakeFlamethrower(Oven& oven) {
-    ViewModel weapon("flamethrower", {-13, 12, -35});
+    ViewModel weapon("flamethrower", {-18, 12.5f, -44});
     Part& gun = weapon.gun();
     gun += pistolGrip(rubber) + block({-7, -3.2f}, {12, 2.2f}, 4.4f, rust) + pins({{-4, -1}, {9, -1}}, 4.4f) +
            rod(12, 40, 0, 1.5f, steel);
@@ -149,7 +150,7 @@ void bakeFlamethrower(Oven& oven) {
            rod(25, 36, 0, 2.2f, rubber);
     weapon.hold(Side::right, triggerGrasp());
     weapon.hold(Side::left, foreEndGrasp({0, -0.3f, 30}, 2.2f));
-    weapon.aimFrom({-6, 11, -38});
+    weapon.aimFrom({-11, 11, -44});
     weapon.firesFrom({0, 0, 58}, {});
 
     Mesh tank = lathe({{2, -20}, {4.6f, -18.5f}, {4.6f, -8}, {1.4f, -4.5f}, {1.4f, -1}}, orange, 12) +

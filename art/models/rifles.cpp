@@ -6,7 +6,7 @@ using namespace palette;
 
 void bakeRifle(Oven& oven) {
     constexpr float sightLine = 6.6f;
-    ViewModel rifle("rifle", {-12.5f, 11.5f, -33});
+    ViewModel rifle("rifle", {-17, 12.5f, -42});
     Part& gun = rifle.gun();
     gun += pistolGrip(polymer) + tubeStock(tan) + block({-6.5f, -1.6f}, {16, 2.2f}, 3.6f, blued);
     gun +=
@@ -23,7 +23,7 @@ void bakeRifle(Oven& oven) {
     gun.part("bolt", {}, boxBetween({-3, 0.1f, 12}, {0, 0.8f, 13.4f}, chrome, 0.2f));
     rifle.hold(Side::right, triggerGrasp());
     rifle.hold(Side::left, foreEndGrasp({0, -0.9f, 28}, 2.3f));
-    rifle.aimFrom({0, sightLine, -23});
+    rifle.aimFrom({0, sightLine, -27});
     rifle.firesFrom({0, 0, 56}, {2, 1, 10});
 
     Mesh magazine = profile({{7.8f, -5}, {14.4f, -5}, {14.8f, -12}, {17.2f, -19.5f}, {11, -21.4f}, {8.4f, -13}}, 2.5f,
@@ -54,7 +54,7 @@ void addBoltClip(ViewModel& sniper) {
 
 void bakeSniper(Oven& oven) {
     constexpr float sightLine = 5.8f;
-    ViewModel sniper("sniper", {-13, 11.5f, -36});
+    ViewModel sniper("sniper", {-17.5f, 12.5f, -45});
     Part& gun = sniper.gun();
     gun += pistolGrip(oliveDark) + woodenStock(olive) + block({-27, -2}, {-15, 1}, 3.4f, polymer);
     gun +=
@@ -85,7 +85,7 @@ void bakeSniper(Oven& oven) {
 /// Short, fat and fed from a drum.
 void bakeSlugger(Oven& oven) {
     constexpr float sightLine = 5.6f;
-    ViewModel slugger("slugger", {-13, 11.5f, -35});
+    ViewModel slugger("slugger", {-17.5f, 12.5f, -44});
     Part& gun = slugger.gun();
     gun += pistolGrip(walnut) + woodenStock(walnut) + block({-5, -3.4f}, {19, 2.8f}, 4.8f, gunmetal);
     gun += block({-3, -0.6f}, {17, 1.4f}, 5, ochre) + pins({{-2, -2}, {8, -2}, {16, -2}}, 4.8f);
@@ -96,7 +96,7 @@ void bakeSlugger(Oven& oven) {
         block({22, -5.6f}, {38, -2.4f}, 4.2f, walnut) + notchSight(2, 2.8f, sightLine) + postSight(46, 2.6f, sightLine);
     slugger.hold(Side::right, triggerGrasp());
     slugger.hold(Side::left, foreEndGrasp({0, -4, 30}, 2.1f));
-    slugger.aimFrom({0, sightLine, -24});
+    slugger.aimFrom({0, sightLine, -33});
     slugger.firesFrom({0, 0, 51}, {2.5f, 1, 10});
 
     const Mesh drum =
@@ -111,7 +111,7 @@ void bakeSlugger(Oven& oven) {
 void bakePulser(Oven& oven) {
     constexpr float sightLine = 7.4f;
     constexpr Colour charge = rgb(0x58e0ff);
-    ViewModel pulser("pulser", {-13, 12, -35});
+    ViewModel pulser("pulser", {-17.5f, 13, -44});
     Part& gun = pulser.gun();
     gun += pistolGrip(polymer) + profile({{-26, 1},
                                           {-8, 1},
@@ -132,8 +132,11 @@ void bakePulser(Oven& oven) {
     gun += prong + prong.turned(0, 0, 180) + block({21, -6}, {36, -3.2f}, 4, navy) + reflexSight(6, 3.5f, sightLine);
     pulser.hold(Side::right, triggerGrasp());
     pulser.hold(Side::left, foreEndGrasp({0, -4.6f, 29}, 2));
-    pulser.aimFrom({0, sightLine, -22});
-    pulser.firesFrom({0, 0, 52}, {});
+    pulser.aimFrom({0, sightLine, -27});
+    const Mesh ray = cone(1.3f, 0, 13, charge, 4).at(0, 6.5f, 0).turned(-75, 0, 0);
+    const Mesh discharge =
+        ray.around(7).alongZ() + ellipsoid({7, 7, 18}, white) + sphere(7, charge, 10).translucent(0.35f);
+    pulser.extra(gun, "discharge", {0, 0, 58}, discharge.glowing().at(0, 0, 58));
 
     const Mesh cell = block({9, -13}, {15, -3}, 3.4f, navy) + box({3.6f, 6, 2}, charge).glowing().at(0, -8.5f, 12);
     pulser.drawClip(0.6f);

@@ -30,7 +30,7 @@ void addShellByShellReload(ViewModel& shotgun) {
 
 void bakeShotgun(Oven& oven) {
     constexpr float sightLine = 3.2f;
-    ViewModel shotgun("shotgun", {-12, 10, -33});
+    ViewModel shotgun("shotgun", {-16.5f, 11, -41});
     Part& gun = shotgun.gun();
     gun += pistolGrip(walnut) + woodenStock(walnut) +
            profile({{-5, -3.6f}, {-5, 0.4f}, {-1, 2}, {17, 2}, {17, -4.2f}, {7, -4.2f}}, 3.8f, blued);
@@ -45,7 +45,7 @@ void bakeShotgun(Oven& oven) {
     shotgun.hold(Side::right, triggerGrasp());
     Part& hand = shotgun.hold(Side::left, foreEndGrasp({0, -2.6f, 32}, 2.3f));
     shotgun.extra(hand, "handShell", {}, shotShell().at(0, -1.6f, 32));
-    shotgun.aimFrom({0, sightLine, -24});
+    shotgun.aimFrom({0, sightLine, -34});
     shotgun.firesFrom({0, 0.3f, 62}, {2, 0.5f, 10});
 
     shotgun.drawClip(0.6f);
@@ -58,7 +58,7 @@ void bakeShotgun(Oven& oven) {
 
 void bakeBlaster(Oven& oven) {
     constexpr float sightLine = 6.2f;
-    ViewModel blaster("blaster", {-12.5f, 11.5f, -34});
+    ViewModel blaster("blaster", {-17, 12.5f, -43});
     Part& gun = blaster.gun();
     gun += pistolGrip(polymer) + tubeStock(polymer) + block({-6, -3.6f}, {19, 2.6f}, 4.4f, slate);
     gun += block({-3, -0.2f}, {12, 1.2f}, 4.55f, orange) + pins({{-3, -2.2f}, {5, -2.2f}, {17, -2.2f}}, 4.4f);
@@ -68,7 +68,7 @@ void bakeBlaster(Oven& oven) {
     gun.part("pump", {}, block({27, -5.4f}, {42, -1.2f}, 5, orange) + slots({29.5f, -3.3f}, {0.7f, 2.6f}, 6, 2, 5));
     blaster.hold(Side::right, triggerGrasp());
     blaster.hold(Side::left, foreEndGrasp({0, -3.4f, 33}, 2.4f));
-    blaster.aimFrom({0, sightLine, -26});
+    blaster.aimFrom({0, sightLine, -33});
     blaster.firesFrom({0, 0, 53}, {2.4f, 0.5f, 10});
 
     blaster.drawClip(0.6f);
@@ -86,7 +86,7 @@ void addBreakReload(ViewModel& thumper, const std::string& name, float seconds,
                     const std::vector<std::pair<std::string, float>>& loads) {
     const Vec3 broken{34, 0, 0}, atBreech = thumper.reach({-3, 3, 3}), away = atBreech + Vec3{-14, -24, -8};
     Clip& clip =
-        thumper.presentClip(name, seconds, {-4, 1, 8}, {-12, -20, 8}, 0.8f)
+        thumper.presentClip(name, seconds, {-4, 3, 8}, {-26, -34, 6}, 0.8f)
             .turn("barrels", {{0.06f, {}}, {0.18f, broken, Ease::overshoot}, {0.76f, broken}, {0.83f, {}, Ease::in}});
     Keys hand{{0.12f, {}}};
     for (const auto& [shell, time] : loads) {
@@ -104,7 +104,7 @@ void addBreakReload(ViewModel& thumper, const std::string& name, float seconds,
 
 void bakeThumper(Oven& oven) {
     constexpr float sightLine = 2.7f;
-    ViewModel thumper("thumper", {-11.5f, 10, -35});
+    ViewModel thumper("thumper", {-16, 11, -42});
     Part& gun = thumper.gun();
     gun += pistolGrip(wood) + woodenStock(wood) +
            profile({{-5, -3.8f}, {-5, 0}, {2, 1.5f}, {7, 1.5f}, {7, -1.8f}, {12, -1.8f}, {12, -3.8f}}, 5.6f, steel);
@@ -123,7 +123,7 @@ void bakeThumper(Oven& oven) {
     gun.marker("port", {0, 3, 5});
     thumper.hold(Side::right, triggerGrasp());
     thumper.hold(Side::left, foreEndGrasp({0, -2, 26}, 2.6f));
-    thumper.aimFrom({0, sightLine + 0.3f, -24});
+    thumper.aimFrom({0, sightLine + 0.3f, -36});
 
     thumper.drawClip(0.6f);
     thumper.hideClip();

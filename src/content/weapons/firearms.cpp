@@ -21,6 +21,7 @@ namespace {
 
 constexpr std::string_view light = "guns/draw_light", heavy = "guns/draw_heavy";
 constexpr float aimedWeaponFieldOfView = 36;
+constexpr float smallFlash = 0.8f, largeFlash = 1.5f;
 
 /// How a ray gun's shots scatter, and how far they carry.
 struct Ballistics {
@@ -68,8 +69,8 @@ Ref<ParticleSystem> addSmoke(const WeaponBench& bench, std::string_view at) {
     return bench.addEffect("muzzle_smoke", at).get<ParticleSystem>();
 }
 
-void fitMuzzle(Gun& gun, const WeaponBench& bench, std::string_view flash = "muzzle_flash") {
-    gun.muzzle = bench.addHiddenEffect(flash, "muzzle");
+void fitMuzzle(Gun& gun, const WeaponBench& bench, float flashScale = smallFlash) {
+    gun.muzzle = bench.addHiddenEffect("muzzle_flash", "muzzle", flashScale);
     gun.muzzlesmoke = addSmoke(bench, "muzzle");
 }
 
@@ -128,7 +129,7 @@ void fitSelfLoader(Gun& gun, const WeaponBench& bench) {
 void fitPump(PumpGun& gun, const WeaponBench& bench) {
     gun.pumpAnim = bench.clip("pump");
     gun.pumpSound = SoundClip("guns/pump");
-    fitMuzzle(gun, bench, "muzzle_flash_large");
+    fitMuzzle(gun, bench, largeFlash);
     fitCases(gun, bench, hull(), 0.45f * gun.pumpAnim.length());
 }
 
@@ -170,7 +171,7 @@ void buildBlaster(const WeaponBench& bench, const Armoury& armoury) {
 
 void buildSniper(const WeaponBench& bench, const Armoury& armoury) {
     auto& gun = addRayGun<sniper>(bench, armoury, "guns/bolt", {0.025f, 0, 600});
-    fitMuzzle(gun, bench, "muzzle_flash_large");
+    fitMuzzle(gun, bench, largeFlash);
     fitMagazine(gun, bench);
     gun.ejectshellAnim = bench.clip("bolt");
     fitCases(gun, bench, brass(), 0.6f);
@@ -198,8 +199,8 @@ void buildThumper(const WeaponBench& bench, const Armoury& armoury) {
     fitCases(gun, bench, hull(), 0.4f);
     gun.reload2Anim = bench.clip("reload2");
     gun.reload2Sound = SoundClip("guns/reload_open");
-    gun.muzzleLeft = bench.addHiddenEffect("muzzle_flash_large", "muzzleLeft");
-    gun.muzzleRight = bench.addHiddenEffect("muzzle_flash_large", "muzzleRight");
+    gun.muzzleLeft = bench.addHiddenEffect("muzzle_flash", "muzzleLeft", largeFlash);
+    gun.muzzleRight = bench.addHiddenEffect("muzzle_flash", "muzzleRight", largeFlash);
     gun.muzzlesmokeleft = addSmoke(bench, "muzzleLeft");
     gun.muzzlesmokeright = addSmoke(bench, "muzzleRight");
 }
@@ -210,14 +211,14 @@ void buildAkimbo(const WeaponBench& bench, const Armoury& armoury) {
     gun.shell = brass();
     gun.runYrotation = 0;
     gun.pistols = {{{gun.fireAudioSource, bench.clip("fire"), ejectionPort(bench, "port1"),
-                     bench.addHiddenEffect("muzzle_flash", "muzzle1"), addSmoke(bench, "muzzle1")},
+                     bench.addHiddenEffect("muzzle_flash", "muzzle1", smallFlash), addSmoke(bench, "muzzle1")},
                     {bench.object().add<AudioSource>(), bench.clip("fire2"), ejectionPort(bench, "port2", 60),
-                     bench.addHiddenEffect("muzzle_flash", "muzzle2"), addSmoke(bench, "muzzle2")}}};
+                     bench.addHiddenEffect("muzzle_flash", "muzzle2", smallFlash), addSmoke(bench, "muzzle2")}}};
 }
 
 void buildMachineGun(const WeaponBench& bench, const Armoury& armoury) {
     auto& gun = addRayGun<machinegun>(bench, armoury, heavy, {0.022f, 0.008f, 300});
-    fitMuzzle(gun, bench, "muzzle_flash_large");
+    fitMuzzle(gun, bench, largeFlash);
     fitCases(gun, bench, brass());
     fitReload(gun, bench);
     gun.reload2Anim = bench.clip("reload2");
@@ -229,7 +230,7 @@ void buildMachineGun(const WeaponBench& bench, const Armoury& armoury) {
 void buildMinigun(const WeaponBench& bench, const Armoury& armoury) {
     auto& gun = addRayGun<minigun>(bench, armoury, heavy, {0.028f, 0.016f, 300});
     fitSelfLoader(gun, bench);
-    gun.muzzle->setLocalScale(Vec3(1.5f));
+    gun.muzzle->setLocalScale(Vec3(largeFlash));
     ejectionPort(bench, "port", 35);
     gun.servoAudioSource = bench.object().add<AudioSource>();
     gun.servoAudioSource->volume = 0.5f;
@@ -254,17 +255,19 @@ void buildCrossbow(const WeaponBench& bench, const Armoury& armoury) {
 void buildRocketLauncher(const WeaponBench& bench, const Armoury& armoury) {
     auto& gun = addProjectileGun<RPG>(bench, armoury, heavy, projectiles::shoulderRocket());
     gun.loadedRound = bench.part("rocket");
-    fitMuzzle(gun, bench, "muzzle_flash_large");
+    fitMuzzle(gun, bench, largeFlash);
 }
 
 void buildPulser(const WeaponBench& bench, const Armoury& armoury) {
-    addProjectileGun<pulser>(bench, armoury, heavy, projectiles::pulse()).muzzle =
-        bench.addHiddenEffect("muzzle_flash", "muzzle");
+    auto& gun = addProjectileGun<pulser>(bench, armoury, heavy, projectiles::pulse());
+    gun.muzzle = bench.part("discharge");
+    gun.muzzle->add<Light>().color = rgb(0x58e0ff);
+    gun.muzzle->setActive(false);
 }
 
 void buildSlugger(const WeaponBench& bench, const Armoury& armoury) {
     auto& gun = addProjectileGun<slugger>(bench, armoury, heavy, projectiles::slug());
-    fitMuzzle(gun, bench, "muzzle_flash_large");
+    fitMuzzle(gun, bench, largeFlash);
     fitCases(gun, bench, hull(), 0.1f);
     fitMagazine(gun, bench);
 }

@@ -51,6 +51,7 @@ void LoadedWeapon::load(int rounds) {
     currentammo += loaded;
     ammo -= loaded;
     inventory->UpdateCurrentWeaponAmmo(ammo);
+    inventory->currentammo = currentammo;
 }
 
 Routine LoadedWeapon::setreload(float duration, float refillAt) {
