@@ -166,7 +166,7 @@ void bakeChainsaw(Oven& oven) {
     saw.drawClip(0.9f).turn("gun", {{0, {30, -18, 10}}, {1, carried}});
     saw.hideClip().turn("gun", {{0, carried}, {0.6f, {30, -18, 10}}});
     saw.clip("idle", 0.1f).move("gun", shudder({}, 0.1f)).turn("gun", {{0, carried}});
-    saw.clip("fire", 0.4f).move("gun", shudder({-3, 3, 10}, 0.3f)).turn("gun", {{0, {-15, -10, -8}}});
+    saw.clip("fire", 0.4f).move("gun", shudder({-3, 3, 10}, 0.3f)).turn("gun", {{0, {-17, -18, -8}}});
     saw.save(oven);
 }
 

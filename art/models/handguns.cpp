@@ -32,7 +32,7 @@ const Keys slideCycle{{0, {0, 0, -3.6f}}, {0.2f, {0, 0, -3.8f}}, {0.5f, {}, Ease
 constexpr Vec3 downTheGrip{0, -1, -0.25f};
 
 void bakePistol(Oven& oven) {
-    ViewModel pistol("pistol", {-15, 6.5f, -51});
+    ViewModel pistol("pistol", {-14, 6, -47});
     pistol.gun() += pistolFrame(polymer);
     pistol.gun().part("slide", {}, pistolSlide(steel));
     pistol.hold(Side::right, triggerGrasp());
@@ -125,7 +125,7 @@ void addRevolverReload(ViewModel& revolver) {
 }
 
 void bakeRevolver(Oven& oven) {
-    ViewModel revolver("revolver", {-15, 7, -52});
+    ViewModel revolver("revolver", {-14, 6.5f, -48});
     Part& gun = revolver.gun();
     gun += pistolGrip(walnut) + barrel(6, 23, 0.1f, 1.1f, chrome) + block({7, -2.8f}, {22.5f, -0.4f}, 1.7f, steel);
     gun += block({0, 1.1f}, {22.8f, 1.9f}, 1.5f, steel) + slots({10, 1.35f}, {2, 0.35f}, 4, 3.2f, 1.5f);

@@ -83,7 +83,8 @@ Mesh reflexSight(float z, float base, float line) {
     const Mesh hood =
         pipe(2.35f, 2, 2.4f, gunBlack, 8).alongZ() + pipe(2.42f, 2.1f, 0.4f, blued, 8).alongZ().at(0, 0, -1.1f);
     const Mesh dot = sphere(0.1f, rgb(0xff3c28), 6).glowing();
-    return (hood + dot).at(0, line, z) + block({z - 3.5f, base}, {z + 1.8f, line - 1.85f}, 3, polymer) +
+    const Mesh lens = rod(0.6f, 0.7f, 0, 2.05f, glass, 8).glowing().translucent(0.12f);
+    return (hood + lens + dot).at(0, line, z) + block({z - 3.5f, base}, {z + 1.8f, line - 1.85f}, 3, gunmetal) +
            cylinder(0.7f, 4, blued, 8).alongX().at(0, (base + line - 1.85f) / 2, z - 1);
 }
 

@@ -1,3 +1,4 @@
+#include "content/effects/ingredients.h"
 #include "content/layers.h"
 #include "content/projectiles/projectiles.h"
 #include "content/weapons/armoury.h"
@@ -36,7 +37,7 @@ Template spentCase(std::string model, std::vector<SoundClip> sounds) {
                 object.add<Model>(model).setCastsShadows(false).setGloss(1);
                 object.add<SphereCollider>(0.015f);
                 // Far heavier than brass, to suit the push that the guns give it.
-                auto& body = object.add<RigidBody>(0.8f);
+                auto& body = object.add<RigidBody>(1.15f);
                 body.bounciness = 0.35f;
                 body.angularDrag = 1;
                 body.maxAngularSpeed = 25;
@@ -59,7 +60,7 @@ Template hull() {
 }
 
 /// Tips a port over, so that cases leave sideways rather than past the player's eye.
-SceneObject& ejectionPort(const WeaponBench& bench, std::string_view name = "port", float roll = -35) {
+SceneObject& ejectionPort(const WeaponBench& bench, std::string_view name = "port", float roll = -12) {
     SceneObject& port = bench.part(name);
     port.setLocalAngles({0, 0, roll});
     return port;
@@ -67,6 +68,22 @@ SceneObject& ejectionPort(const WeaponBench& bench, std::string_view name = "por
 
 Ref<ParticleSystem> addSmoke(const WeaponBench& bench, std::string_view at) {
     return bench.addEffect("muzzle_smoke", at).get<ParticleSystem>();
+}
+
+ParticleSystem& addTracers(const WeaponBench& bench, Ballistics ballistics) {
+    // A streak is drawn behind its particle, so they are born well ahead of the muzzle.
+    return bench.object()
+        .addChild("Tracers", {0, 0, 2})
+        .add<ParticleSystem>(ParticleStyle{.picture = effects::sprite("spark"),
+                                           .glow = 0.45f,
+                                           .colors = {rgb(0xfff0b8), rgb(0xffc860)},
+                                           .size = 0.035f,
+                                           .growth = {1, 3},
+                                           .stretch = 0.03f,
+                                           .life = 0.14f,
+                                           .spread = {0, glm::degrees(ballistics.spreadAim)},
+                                           .speed = 45,
+                                           .collidesWith = targetLayers()});
 }
 
 void fitMuzzle(Gun& gun, const WeaponBench& bench, float flashScale = smallFlash) {
@@ -108,6 +125,7 @@ Kind& addRayGun(const WeaponBench& bench, const Armoury& armoury, std::string_vi
     gun.spreadAim = ballistics.spreadAim;
     gun.range = ballistics.range;
     gun.projectilecount = ballistics.pellets;
+    gun.tracers = addTracers(bench, ballistics);
     return gun;
 }
 
@@ -212,7 +230,7 @@ void buildAkimbo(const WeaponBench& bench, const Armoury& armoury) {
     gun.runYrotation = 0;
     gun.pistols = {{{gun.fireAudioSource, bench.clip("fire"), ejectionPort(bench, "port1"),
                      bench.addHiddenEffect("muzzle_flash", "muzzle1", smallFlash), addSmoke(bench, "muzzle1")},
-                    {bench.object().add<AudioSource>(), bench.clip("fire2"), ejectionPort(bench, "port2", 60),
+                    {bench.object().add<AudioSource>(), bench.clip("fire2"), ejectionPort(bench, "port2", 52),
                      bench.addHiddenEffect("muzzle_flash", "muzzle2", smallFlash), addSmoke(bench, "muzzle2")}}};
 }
 
@@ -231,7 +249,7 @@ void buildMinigun(const WeaponBench& bench, const Armoury& armoury) {
     auto& gun = addRayGun<minigun>(bench, armoury, heavy, {0.028f, 0.016f, 300});
     fitSelfLoader(gun, bench);
     gun.muzzle->setLocalScale(Vec3(largeFlash));
-    ejectionPort(bench, "port", 35);
+    ejectionPort(bench, "port", 12);
     gun.servoAudioSource = bench.object().add<AudioSource>();
     gun.servoAudioSource->volume = 0.5f;
     gun.servosound = SoundClip("guns/minigun_servo");

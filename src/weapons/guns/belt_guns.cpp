@@ -1,6 +1,6 @@
 #include "weapons/guns/belt_guns.h"
 
-#include "weapons/guns/raycast_firer.h"
+#include <algorithm>
 
 namespace redoubt {
 namespace {
@@ -37,10 +37,7 @@ void machinegun::act() {
 void machinegun::shoot() {
     if (nextbullet) nextbullet->setActive(false);
     kick(-0.05f, 0.05f);
-    flashthemuzzle();
-    weaponfirer->fire();
-    playFireSound(fireSound, 0.9f, 0.2f);
-    spendRound(fireAnim, fireAnimSpeed);
+    discharge(fireAnimSpeed, 0.2f);
     ejectshell(shellejectdelay);
 }
 

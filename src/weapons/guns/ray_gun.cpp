@@ -1,5 +1,6 @@
 #include "weapons/guns/ray_gun.h"
 
+#include "platform/particles/particle_system.h"
 #include "weapons/guns/raycast_firer.h"
 #include "weapons/inventory/weapon_selector.h"
 
@@ -31,10 +32,11 @@ void RayGun::shoot() {
     ejectshell(shellejectdelay);
 }
 
-void RayGun::discharge(float clipSpeed) {
+void RayGun::discharge(float clipSpeed, float pitchRange) {
     flashthemuzzle();
     weaponfirer->fire();
-    playFireSound(fireSound);
+    tracers->emit(projectilecount);
+    playFireSound(fireSound, 0.9f, pitchRange);
     spendRound(fireAnim, clipSpeed);
 }
 

@@ -15,10 +15,11 @@ public:
     float spreadNormal = 0.08f;
     float spreadAim = 0.02f;
     float force = 500;
+    Ref<ParticleSystem> tracers;
 
 protected:
     /// The flash, the rays, the sound and the clip of one shot.
-    void discharge(float clipSpeed);
+    void discharge(float clipSpeed, float pitchRange = 0.1f);
 
     void shoot() override;
     bool isTriggerPulled() const override;
