@@ -9,7 +9,7 @@ namespace art {
 namespace {
 
 /// Leaves room for the overshoot that lossy encoding adds.
-constexpr float ceiling = 0.76f;
+constexpr float ceiling = 0.72f;
 
 float loudestLevel(const std::vector<Sound>& channels) {
     const int window = samplesIn(0.2f);
@@ -61,7 +61,12 @@ std::vector<Sound> mastered(std::vector<Sound> channels, float decibels, Playbac
     const int size = std::ranges::max(channels, {}, &Sound::size).size();
     for (Sound& channel : channels) {
         channel.samples.resize(size);
-        if (playback == Playback::Once) channel = channel.highPass(25).lowPass(15'000);
+        // A loop's end goes through the filters ahead of its start, so that they leave no seam.
+        const float warmUp = playback == Playback::Loop ? std::min(channel.seconds(), 0.5f) : 0;
+        Sound whole = channel;
+        whole.samples.insert(whole.samples.begin(), channel.samples.end() - samplesIn(warmUp), channel.samples.end());
+        whole = whole.highPass(25).lowPass(15'000);
+        channel.samples.assign(whole.samples.end() - size, whole.samples.end());
     }
     amplify(channels, std::pow(10.f, decibels / 20) / loudestLevel(channels), playback);
     if (playback == Playback::Once) trim(channels);
