@@ -4,6 +4,7 @@
 
 #include "battle/scenery/dressing.h"
 #include "interface/startup/intro.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/ui/image.h"
 #include "support/loopback_server.h"
 #include "support/runtime_test.h"
@@ -45,8 +46,10 @@ TEST_F(SceneLoadersTest, ABarOfAnotherNameFillsAndStays) {
 
 TEST_F(SceneLoadersTest, ADownloaderStoresItsTextOnce) {
     LoopbackServer server;
-    auto& downloader = spawn<FileDownloader>([&](FileDownloader& fresh) { fresh.URL = server.serve("/info", {"Hello"}); });
-    ASSERT_TRUE(runUntil([&] { return std::this_thread::sleep_for(std::chrono::milliseconds(1)), downloader.dwnlded; }, 300));
+    auto& downloader =
+        spawn<FileDownloader>([&](FileDownloader& fresh) { fresh.URL = server.serve("/info", {"Hello"}); });
+    ASSERT_TRUE(
+        runUntil([&] { return std::this_thread::sleep_for(std::chrono::milliseconds(1)), downloader.dwnlded; }, 300));
     EXPECT_EQ(std::exchange(downloader.Info, "Changed"), "Hello");
     step(5);
     EXPECT_EQ(downloader.Info, "Changed");
@@ -55,7 +58,7 @@ TEST_F(SceneLoadersTest, ADownloaderStoresItsTextOnce) {
 TEST_F(SceneLoadersTest, TheHarnessPlacesAPlayerAndEscapeReloadsWithoutOne) {
     scenes().add("testlevel", [](Scene& scene) { scene.create("Spawn", {3, 0, 4}).setTag("SpawnPoint"); });
     registerTemplate("Prefabs/Players/Player_CT_Mirel", [](SceneObject& body) {
-        body.add<SetUpRenderers>().renderers = {body.add<MeshRenderer>()};
+        body.add<SetUpRenderers>().renderers = {body.add<MeshRenderer>(std::span<const MeshData>())};
     });
     spawn<Initializer>();
     spawn<MenuHandler>([](MenuHandler& menu) { menu.filler = menu.object().add<Image>(); }).StartController();

@@ -44,7 +44,7 @@ protected:
         return runUntil([&] { return std::this_thread::sleep_for(1ms), condition(); }, 300);
     }
 
-    static bool inMenu() { return scenes().active().name() == "MainMenuNew"; }
+    static bool inMenu() { return scenes().active().name().starts_with("MainMenu"); }
     static std::string firstBriefing() {
         const Stage* stage = MissionReader::Instance().getStageWithMissionandStageId(1, 1);
         return stage ? stage->stageBriefings : "";
@@ -53,9 +53,13 @@ protected:
 
     /// The ways in which a fetch of `good` goes wrong, as addresses.
     std::vector<std::string> failingAddresses(const std::string& good) {
-        return {server.serve("/malformed", {"<html>Sign in"}), server.serve("/truncated", {good.substr(0, good.size() - 4)}),
-                server.serve("/oversized", {good + std::string(4000, ' ')}), server.serve("/stalled", {.body = good, .stalls = true}),
-                server.url("/absent"), "http://127.0.0.1:1/refused", "file:///etc/hostname"};
+        return {server.serve("/malformed", {"<html>Sign in"}),
+                server.serve("/truncated", {good.substr(0, good.size() - 4)}),
+                server.serve("/oversized", {good + std::string(4000, ' ')}),
+                server.serve("/stalled", {.body = good, .stalls = true}),
+                server.url("/absent"),
+                "http://127.0.0.1:1/refused",
+                "file:///etc/hostname"};
     }
 
     StartUp& walk() {
