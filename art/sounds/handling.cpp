@@ -16,12 +16,14 @@ Sound pushHome(float pitch) {
     return layers({{slide(0.11f, 900 * pitch, 1'700 * pitch), 0.35f}, {clack(pitch * 0.75f), 1, 0.1f}});
 }
 
+// Each reload is timed, in shares of its length, to what the hands do in the weapon's clip.
+
 Sound magazineChange(float pitch, float seconds) {
-    return layers({{click(pitch), 0.6f, seconds * 0.08f},
-                   {slide(0.16f, 1'900 * pitch, 900 * pitch), 0.3f, seconds * 0.1f},
-                   {rustle(seconds * 0.3f), 0.1f, seconds * 0.2f},
-                   {pushHome(pitch), 0.9f, seconds * 0.48f},
-                   {rack(pitch, 0.16f), 1, seconds * 0.78f}});
+    return layers({{click(pitch), 0.6f, seconds * 0.11f},
+{slide(0.16f, 1'900 * pitch, 900 * pitch), 0.3f, seconds * 0.13f},
+{rustle(seconds * 0.3f), 0.1f, seconds * 0.28f},
+{pushHome(pitch), 1, seconds * 0.72f - 0.11f},
+{clack(pitch * 1.15f), 0.7f, seconds * 0.87f}});
 }
 
 Sound hinge(float pitch) {
@@ -36,9 +38,9 @@ Sound loadRound(float pitch) {
 }
 
 Sound breakOpen(float pitch, int rounds, float seconds) {
-    return layers({{hinge(pitch), 0.8f, seconds * 0.05f},
-                   {repeated(loadRound(pitch), rounds, seconds * 0.42f / rounds), 0.6f, seconds * 0.36f},
-                   {clack(pitch * 0.9f), 1, seconds * 0.88f}});
+    return layers({{hinge(pitch), 0.8f, seconds * 0.06f},
+{repeated(loadRound(pitch), rounds, seconds * 0.2f), 0.6f, seconds * 0.5f - 0.07f},
+{clack(pitch * 0.9f), 1, seconds * 0.82f}});
 }
 
 Sound belt(float seconds) {
@@ -46,12 +48,12 @@ Sound belt(float seconds) {
         .faded(seconds / 4, seconds / 3);
 }
 
-Sound beltChange(float pitch) {
-    return layers({{hinge(pitch), 0.8f, 0.1f},
-                   {belt(0.5f), 0.4f, 0.55f},
-                   {pushHome(pitch), 0.8f, 1.15f},
-                   {clack(pitch * 0.8f), 1, 1.7f},
-                   {rack(pitch, 0.2f), 1, 2.05f}});
+Sound beltChange(float pitch, float seconds) {
+    return layers({{hinge(pitch), 0.8f, seconds * 0.07f},
+{belt(0.4f), 0.35f, seconds * 0.2f},
+{pushHome(pitch), 0.8f, seconds * 0.55f - 0.11f},
+{belt(0.3f), 0.4f, seconds * 0.6f},
+{clack(pitch * 0.8f), 1, seconds * 0.775f}});
 }
 
 Sound bowDraw(float seconds) {
@@ -66,38 +68,36 @@ void bakeReloads(SoundFolder& guns) {
     const auto reload = [&](const std::string& gun, const Sound& sound) {
         guns.save(gun + "_reload", loudness::handling, sound.in({0.25f, 5'000, 0.4f}, 0.12f));
     };
-    reload("pistol", magazineChange(1.3f, 1.4f));
-    reload("shield", magazineChange(1.2f, 1.6f));
+    reload("pistol", magazineChange(1.3f, 1.5f));
+    reload("shield", magazineChange(1.2f, 1.5f));
     reload("akimbo", magazineChange(1.45f, 1.7f).add(magazineChange(1.3f, 1.7f), 0.13f));
-    reload("smg", magazineChange(1.15f, 1.7f));
     reload("rifle", magazineChange(0.95f, 2));
-    reload("sniper", magazineChange(0.8f, 2.3f));
-    reload("pulser", layers({{magazineChange(1.1f, 1.8f)},
+    reload("sniper", magazineChange(0.8f, 2.7f));
+    reload("blaster", magazineChange(0.88f, 2));
+    reload("pulser", layers({{magazineChange(1.1f, 2)},
                              {tone(Wave::Triangle, 0.6f, {{0, 300}, {0.6f, 2'600}}).faded(0.3f, 0.1f), 0.1f, 1}}));
-    reload("machinegun", beltChange(0.85f));
-    reload("minigun", beltChange(0.68f));
-    reload("revolver", breakOpen(1.4f, 6, 2));
-    reload("shotgun", breakOpen(0.95f, 4, 2.2f));
-    reload("blaster", breakOpen(0.85f, 3, 2));
-    reload("slugger", breakOpen(0.8f, 2, 1.9f));
-    reload("thumper", breakOpen(0.62f, 1, 1.7f));
-    reload("bow", layers({{rustle(0.3f), 0.4f}, {slide(0.25f, 900, 1'700), 0.4f, 0.15f}, {knock(2.6f), 1, 0.5f}}));
-    reload("crossbow", layers({{bowDraw(0.7f), 0.5f}, {clack(1.1f), 1, 0.7f}, {loadRound(1.2f), 0.7f, 1.2f}}));
+    reload("machinegun", beltChange(0.85f, 3.4f));
+    reload("machinegun_short", beltChange(0.85f, 2.6f));
+    reload("minigun", magazineChange(0.62f, 3).add(belt(0.5f), 0.5f, 0.3f));
+    reload("slugger", magazineChange(0.72f, 2.1f));
+    reload("thumper", breakOpen(0.7f, 2, 2.2f));
+    reload("thumper_short", breakOpen(0.7f, 1, 1.6f));
+    reload("bow", layers({{rustle(0.3f), 0.4f}, {slide(0.25f, 900, 1'700), 0.4f, 0.15f}, {knock(2.6f), 1, 0.75f}}));
+    reload("crossbow", layers({{bowDraw(0.42f), 0.5f, 0.22f}, {clack(1.1f), 1, 0.63f}, {loadRound(1.2f), 0.7f, 1.27f}}));
     reload("rpg", layers({{rustle(0.5f), 0.2f},
-                          {slide(0.5f, 420, 760), 0.5f, 0.7f},
-                          {clack(0.5f), 1, 1.2f},
-                          {click(), 0.6f, 1.75f}}));
+                          {slide(0.36f, 420, 760), 0.5f, 1.38f},
+                          {clack(0.5f), 1, 1.72f},
+                          {click(), 0.6f, 2.1f}}));
     reload("flamethrower", layers({{repeated(click(0.7f), 4, 0.08f), 0.6f},
                                    {puff(0.7f, 5'000), 0.35f, 0.35f},
-                                   {clang(0.4f, 310), 0.8f, 1.2f},
-                                   {repeated(click(0.8f), 4, 0.07f), 0.6f, 1.55f}}));
+                                   {clang(0.4f, 310), 0.8f, 1.72f},
+                                   {repeated(click(0.8f), 4, 0.07f), 0.6f, 1.95f}}));
 
     guns.save("reload_open", loudness::handling, hinge(1));
     guns.save("reload_insert", loudness::handling, loadRound(1));
     guns.save("reload_close", loudness::handling, pushHome(1.2f));
     guns.save("pump", loudness::effect - 2, rack(0.72f, 0.19f));
     guns.save("bolt", loudness::handling, layers({{click(0.9f), 0.6f}, {rack(0.9f, 0.27f), 1, 0.1f}}));
-    guns.save("belt_feed", loudness::handling, layers({{belt(0.6f), 0.6f}, {clack(0.8f), 1, 0.6f}}));
     guns.save("bow_draw", loudness::handling, bowDraw(0.6f));
 }
 

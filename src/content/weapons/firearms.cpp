@@ -216,7 +216,7 @@ void buildThumper(const WeaponBench& bench, const Armoury& armoury) {
     fitReload(gun, bench);
     fitCases(gun, bench, hull(), 0.4f);
     gun.reload2Anim = bench.clip("reload2");
-    gun.reload2Sound = SoundClip("guns/reload_open");
+    gun.reload2Sound = SoundClip("guns/thumper_short_reload");
     gun.muzzleLeft = bench.addHiddenEffect("muzzle_flash", "muzzleLeft", largeFlash);
     gun.muzzleRight = bench.addHiddenEffect("muzzle_flash", "muzzleRight", largeFlash);
     gun.muzzlesmokeleft = addSmoke(bench, "muzzleLeft");
@@ -240,7 +240,7 @@ void buildMachineGun(const WeaponBench& bench, const Armoury& armoury) {
     fitCases(gun, bench, brass());
     fitReload(gun, bench);
     gun.reload2Anim = bench.clip("reload2");
-    gun.reload2Sound = SoundClip("guns/belt_feed");
+    gun.reload2Sound = SoundClip("guns/machinegun_short_reload");
     for (size_t round = 0; round < gun.bullets.size(); ++round)
         gun.bullets[round] = bench.part(format("bullet{}", round + 1));
 }
