@@ -3,6 +3,8 @@
 #include "content/menus/loading_screen.h"
 #include "content/services.h"
 #include "content/theme/theme.h"
+#include "foundation/game_controller.h"
+#include "foundation/sound_controller.h"
 #include "interface/startup/catalogue_loader.h"
 #include "interface/startup/intro.h"
 #include "interface/startup/update_checker.h"
@@ -106,6 +108,7 @@ void buildStartScene(Scene& scene, const StartPlan& plan) {
         loader.callAfter(0, "callToCheckLocally", &SplashLoadingManager::callToCheckLocally);
         addLoadingBar(screen, plan.loadingSeconds);
     }
+    screen.add<AfterIntro>([] { hub().soundController->PlayIntroMusic(); });
     addIntro(canvas, screen);
 }
 
