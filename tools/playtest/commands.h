@@ -7,6 +7,18 @@
 // Each command prints one JSON object a line, and returns whether it reached its end with no error logged.
 namespace redoubt {
 
+/// Plays one stage, and wins it to succeed. With a folder, it takes pictures along the way.
+bool playStage(int mission, int stage, const std::filesystem::path& shotsFolder, std::uint64_t seed);
+
+/// From the start scene and an empty save, through the menus and shops, wins every stage.
+bool playCampaign(std::uint64_t seed);
+
+/// Sends random input for that much game time.
+bool playAtRandom(float minutes, std::uint64_t seed);
+
+/// Prints figures for loading, simulating, drawing and memory.
+bool measure(std::uint64_t seed);
+
 /// Draws every exhibit whose name holds `filter`.
 bool drawGallery(const std::filesystem::path& folder, const std::string& filter, std::uint64_t seed);
 

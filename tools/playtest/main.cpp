@@ -10,6 +10,10 @@ namespace redoubt {
 namespace {
 
 constexpr const char* usage = R"(Usage: redoubt-playtest COMMAND [--seed N]
+  stage M S [--shots DIR]  play stage S of mission M
+  campaign                 play every stage from an empty save, through the menus
+  monkey --minutes N       send random input for N minutes of game time
+  bench                    measure loading, simulation, drawing and memory
   gallery DIR [FILTER]     draw a picture of everything whose name holds FILTER
 )";
 
@@ -56,6 +60,12 @@ public:
 bool runCommand(const Arguments& arguments) {
     const auto& words = arguments.words;
     const auto seed = numberIn<std::uint64_t>(arguments.option("--seed", "1"));
+    if (arguments.is("stage", 2, 2, "--shots"))
+        return playStage(numberIn<int>(words[1]), numberIn<int>(words[2]), arguments.option("--shots"), seed);
+    if (arguments.is("campaign", 0, 0)) return playCampaign(seed);
+    if (arguments.is("monkey", 0, 0, "--minutes"))
+        return playAtRandom(numberIn<float>(arguments.option("--minutes")), seed);
+    if (arguments.is("bench", 0, 0)) return measure(seed);
     if (arguments.is("gallery", 1, 2)) return drawGallery(words[1], words.size() > 2 ? words[2] : "", seed);
     throw BadUsage();
 }

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Runs the real program in a real window. Usage: xvfb-run program_test.sh PROGRAM
+set -uo pipefail
+program=$1
+scratch=$(mktemp -d)
+game=
+trap '[ -z "$game" ] || kill -KILL "$game" 2>/dev/null; rm -rf "$scratch"' EXIT
+export XDG_DATA_HOME=$scratch ALSOFT_DRIVERS=null
+unset WAYLAND_DISPLAY
+
+fail() { echo "FAILED: $1" >&2; cat "$scratch/output" >&2; exit 1; }
+
+# expect STATUS PATTERN COMMAND...
+expect() {
+    local status=$1 pattern=$2 && shift 2
+    timeout 60 "$@" >"$scratch/output" 2>&1
+    [ $? = "$status" ] && grep -qE "$pattern" "$scratch/output" || fail "$* should end with $status and say /$pattern/"
+}
+
+expect_one_line() {
+    expect 1 "$@"
+    [ "$(wc -l <"$scratch/output")" = 1 ] || fail "${*:2} should print one line"
+}
+
+# Opens the game, and waits until it holds its save.
+start() {
+    "$program" --size 640x360 --data "$1" >"$scratch/output" 2>&1 &
+    game=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game") || fail "no window opened"
+    for _ in $(seq 600); do [ -z "$(ls -A "$1" 2>/dev/null)" ] || break; sleep 0.1; done
+    sleep 1
+}
+
+expect_clean_end() {
+    wait "$game" || fail "$1 should end the game with status 0"
+    game=
+}
+
+expect 0 '^Redoubt [0-9]' "$program" --version
+expect 0 '^Usage' "$program" --help
+expect 2 'unknown option "--turbo"' "$program" --turbo
+expect 2 '^Usage' "$program" --size 12by7
+expect 2 'needs a value' "$program" --data
+expect_one_line 'no display' env -u DISPLAY "$program"
+expect_one_line 'OpenGL ES 3.0' env MESA_GLES_VERSION_OVERRIDE=2.0 "$program"
+
+mkdir -p "$scratch/bare/bin" "$scratch/bare/share/redoubt"
+cp "$program" "$scratch/bare/bin/"
+ln -s "$(realpath "$(dirname "$program")/../share/redoubt/data")" "$scratch/bare/share/redoubt/data"
+expect_one_line 'assets/' "$scratch/bare/bin/redoubt"
+
+start "$scratch/first"
+expect_one_line 'another|already' "$program" --data "$scratch/first"
+kill -TERM "$game"
+expect_clean_end SIGTERM
+
+# Through the menus by real keys and clicks: Escape leads to the question whether to leave, and "Yes" ends the game.
+start "$scratch/second"
+xdotool windowsize "$window" 800 450 windowfocus "$window"
+for _ in $(seq 60); do
+    kill -0 "$game" 2>/dev/null || break
+    xdotool key Escape sleep 0.7 mousemove --window "$window" 325 280 click 1 sleep 0.7 2>/dev/null
+done
+! kill -0 "$game" 2>/dev/null || fail "the game could not be left through its menu"
+expect_clean_end '"Yes"'
