@@ -276,15 +276,14 @@ TEST_P(RendererTest, ShowsParticlesAndTrailsUnlessTheyAreHidden) {
 
 TEST_P(RendererTest, WhatStandsBehindAWallIsSeenThroughAGapInIt) {
     for (const float side : {-1.0f, 1.0f}) addFlatCube(blue, {side * 2.3f, 0, 6}, {4, 9, 0.1f});
-    renderer.capture();
-    const auto wallAlone = renderer.statistics().draws;
-    for (const float x : {-6.0f, 0.0f, 6.0f}) addFlatCube(red, {x, 0, 20});
-
+    addFlatCube(red, {0, 0, 20});
     EXPECT_THAT(seenAt({0, 0, 20}), LooksLike(red));
-    if (GetParam() == Renderer::Driver::software) {
-        const auto shadowDraws = 3;
-        EXPECT_EQ(renderer.statistics().draws, wallAlone + shadowDraws + 1);
-    }
+
+    renderer.capture();
+    const auto draws = renderer.statistics().draws;
+    addFlatCube(red, {6, 0, 20}).castsShadows = false;
+    renderer.capture();
+    EXPECT_EQ(renderer.statistics().draws, GetParam() == Renderer::Driver::software ? draws : draws + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RendererTest, testing::Values(Renderer::Driver::graphicsCard, Renderer::Driver::software));

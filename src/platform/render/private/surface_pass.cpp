@@ -107,7 +107,11 @@ void SurfacePass::drawAll(std::vector<Draw>& draws, bool solid) {
             indices += next->run.count;
         }
         stream_.submit();
-        for (const Draw& one : std::span(first, next)) draw(one);
+        for (const Draw& one : std::span(first, next)) {
+            if (one.run.count == 0) continue;
+            if (solid && view_->shadowed && !std::exchange(rehearsed_, true)) rehearse(one);
+            draw(one, featuresOf(*one.surface));
+        }
         // The driver's threads colour this helping while the next is chosen.
         if (view_->frugal && next != draws.end()) glFlush();
     }
@@ -151,11 +155,15 @@ void SurfacePass::describeView(const gl::Program& program) const {
     glUniform3fv(program.location("lightColours"), mostLights, &colours[0].x);
 }
 
-void SurfacePass::draw(const Draw& draw) {
-    if (draw.run.count == 0) return;
+// Drivers finish a shader at its first use, which would otherwise stall the first shot of a battle.
+void SurfacePass::rehearse(const Draw& any) {
+    for (const int features : std::initializer_list<int>{pointLights, movingShadows, pointLights | movingShadows})
+        draw(any, features);
+}
+
+void SurfacePass::draw(const Draw& draw, int features) {
     const Surface& surface = *draw.surface;
     const Material& material = *surface.material;
-    const int features = featuresOf(surface);
     const Shader& shader = use(features);
 
     Vec2 offset = material.textureOffset;

@@ -34,13 +34,15 @@ private:
     Shader& use(int features);
     void describeView(const gl::Program& program) const;
     void drawAll(std::vector<Draw>& draws, bool solid);
-    void draw(const Draw& draw);
+    void rehearse(const Draw& any);
+    void draw(const Draw& draw, int features);
 
     Textures& textures_;
     TriangleStream& stream_;
     const Shadows& shadows_;
     std::array<std::unique_ptr<Shader>, allFeatures + 1> shaders_;
     Shader* shaderInUse_ = nullptr;
+    bool rehearsed_ = false;
 
     const View* view_ = nullptr;
     Occlusion occlusion_;
