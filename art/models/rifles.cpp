@@ -141,7 +141,7 @@ void bakePulser(Oven& oven) {
     const Mesh cell = block({9, -13}, {15, -3}, 3.4f, navy) + box({3.6f, 6, 2}, charge).glowing().at(0, -8.5f, 12);
     pulser.drawClip(0.6f);
     pulser.hideClip();
-    pulser.recoilClip(0.22f, 1.6f, 1.2f);
+    pulser.recoilClip(0.11f, 1, 0.6f);
     pulser.magazine(cell, {0, -12, 12}, {0, -1, 0}, 2);
     pulser.save(oven);
 }

@@ -224,7 +224,7 @@ Template pulse() {
 }
 
 Template slug() {
-    return upgradedBullet("Slug", BulletType::ShotGun, 180, {0xffb050, 0.1f, 7});
+    return upgradedBullet("Slug", BulletType::Sniper, 180, {0xffb050, 0.1f, 7});
 }
 
 Template machineGunBullet() {

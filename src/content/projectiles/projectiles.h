@@ -14,7 +14,7 @@ Template remoteBomb();
 Template bowArrow();
 Template shoulderRocket();
 Template pulse(); ///< Hurts as the store's rifle does, animals too.
-Template slug();  ///< Hurts as the store's shotgun does, animals too.
+Template slug();  ///< Hurts as much as a sniper's bullet, animals too.
 
 // From the pool, for the player's launchers.
 Template machineGunBullet();
