@@ -2,6 +2,7 @@
 
 #include "content/economy/economy_screens.h"
 #include "content/hud/popup_layer.h"
+#include "content/menus/forward_camp.h"
 #include "content/menus/loading_screen.h"
 #include "content/menus/menu_plan.h"
 #include "content/menus/menu_screens.h"
@@ -90,6 +91,7 @@ void installMenus() {
     registerTemplate("RateUsScreen", buildRateUsWindow);
     scenes().add("MainMenuNew", [](Scene& scene) {
         addServices(scene);
+        addForwardCamp(scene);
         addMenus(scene);
     });
     scenes().addAlias("MainMenu", "MainMenuNew");
