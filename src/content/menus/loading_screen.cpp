@@ -10,7 +10,8 @@ namespace {
 class Covering final : public Component {
     void onFrame() override {
         const Vec2 shape = object().get<Image>()->picture.size(), room = frameOf(object().parent().get()).size;
-        object().get<Widget>()->place(centred(shape * std::max(room.x / shape.x, room.y / shape.y)));
+        // A wide screen loses more of the ground than of the title.
+        object().get<Widget>()->place(at({0.5f, 0.72f}, {}, shape * std::max(room.x / shape.x, room.y / shape.y)));
     }
 };
 

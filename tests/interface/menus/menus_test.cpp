@@ -54,8 +54,26 @@ protected:
     }
 
     static int shown() { return findFirst<UIScreensHandler>()->screenId; }
-    static bool isMusicPlaying() { return std::ranges::count(audio().sounding(), "music/menu", &Audio::Sounding::name); }
+    static bool isMusicPlaying() {
+        return std::ranges::count(audio().sounding(), "music/menu", &Audio::Sounding::name);
+    }
 };
+
+TEST_F(MenusTest, TheSceneOpensUnderEachOfItsNamesOverItsBackdrop) {
+    installGame();
+    auto expectNewMenu = [&, last = Ref<UIScreensHandler>()]() mutable {
+        step(2);
+        EXPECT_FALSE(last);
+        last = findFirst<UIScreensHandler>();
+        EXPECT_TRUE(last && findByTag("MainCamera") && isMusicPlaying());
+    };
+    scenes().load("MainMenuNew");
+    expectNewMenu();
+    scenes().load("MainMenu");
+    expectNewMenu();
+    scenes().load(1);
+    expectNewMenu();
+}
 
 TEST_F(MenusTest, PlayGoesStraightToTheFirstBattleAndLaterThroughTheStages) {
     openMenu();
