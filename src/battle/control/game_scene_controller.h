@@ -72,6 +72,8 @@ public:
     void MovePlayerAtStarting();
     Routine LoadLightMap(int level);
     static std::string getTimeString(float time);
+    /// The scene that a stage is fought in.
+    static std::string environmentOf(int mission, int stage);
 
     // The fight
 
