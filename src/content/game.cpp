@@ -2,6 +2,7 @@
 
 #include "content/controls.h"
 #include "content/economy/economy_screens.h"
+#include "content/enemies/enemies.h"
 #include "content/hud/popup_layer.h"
 #include "content/layers.h"
 #include "content/menus/menu_scene.h"
@@ -11,6 +12,7 @@ namespace redoubt {
 
 void installGame() {
     installLayers();
+    installEnemies();
     installControls();
     installPopups();
     installEconomy();

@@ -49,7 +49,7 @@ struct RandomStateAnimationBehaviour {
 };
 
 /// Tells an animator how fast its object really moves, so that feet keep pace with the ground whatever moves it:
-/// "Speed" over the ground, and "Sideways" to the object's right, in metres a second.
+/// "Speed" in metres a second, and "Drift", from -1 when it moves to its left to 1 when it moves to its right.
 class Pace final : public Component {
     void onActivate() override { last_.reset(); }
     void onFrame() override;

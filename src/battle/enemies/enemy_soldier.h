@@ -16,6 +16,7 @@ public:
     static constexpr int lastRifleType = 3;
     static constexpr int heavyType = 4;
     static constexpr int grenadierType = 5;
+    static constexpr float corpseSeconds = 4;
 
     /// The wave entry that he was made from; -1 for the first wave and for a placed soldier.
     int pathIndex = -1;

@@ -55,12 +55,15 @@ float Animator::getFloat(std::string_view name) const {
 
 void Animator::onActivate() {
     mixer_->skipAhead();
-    for (const Layer& layer : layers_)
-        if (!layer.clip) enter(*layer.state, 0);
+}
+
+// Not before, so that everything that comes alive with it finds the nodes at rest.
+void Animator::onFirstFrame() {
+    for (const Layer& layer : layers_) enter(*layer.state, 0);
 }
 
 void Animator::advance() {
-    if (frameTime() <= 0) return;
+    if (frameTime() <= 0 || !layers_.front().clip) return;
     for (Layer& layer : layers_) {
         if (const auto* due = dueTransition(layer)) enter(machine_->state(due->target), due->blendSeconds);
         const StateMachine::State& state = *layer.state;

@@ -47,6 +47,7 @@ private:
     };
 
     void onActivate() override;
+    void onFirstFrame() override;
 
     const StateMachine::Transition* dueTransition(const Layer& layer) const;
     void enter(const StateMachine::State& state, float blendSeconds);

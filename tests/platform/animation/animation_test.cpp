@@ -141,6 +141,7 @@ TEST_F(AnimationTest, AStateMachineFollowsItsParameters) {
     machine.empty("calm");
     machine.once("kick").fromAny(when::set("Kick"), 0).to("calm", when::played(), 0.1f);
     auto& animator = body.add<Animator>(machine, AnimationSet(puppet));
+    step();
     EXPECT_EQ(x("arm"), -4);
 
     animator.setBool("Go", true);
