@@ -33,8 +33,8 @@ void requireCompleteFramebuffer() {
 }
 
 void setBlending(Blending blending) {
-    (blending == Blending::clear || blending == Blending::overlay ? glEnable : glDisable)(GL_BLEND);
-    (blending == Blending::opaque || blending == Blending::clear ? glEnable : glDisable)(GL_DEPTH_TEST);
+    (blending == Blending::opaque ? glDisable : glEnable)(GL_BLEND);
+    (blending == Blending::overlay ? glDisable : glEnable)(GL_DEPTH_TEST);
     glDepthMask(blending == Blending::opaque);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -41,7 +41,6 @@ enum class Blending {
     opaque,  ///< Tests and writes depth.
     clear,   ///< Tests depth, and blends colours that are multiplied by their opacity.
     overlay, ///< Blends, whatever the depth.
-    replace, ///< Neither blends nor minds the depth.
 };
 
 void requireCompleteFramebuffer();

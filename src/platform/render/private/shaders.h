@@ -125,8 +125,8 @@ float outermost(vec2 point) { return max(abs(point.x), abs(point.y)); }
 
 float sunShare() {
     // Pixels are shaded in fours. Each looks at another corner of its texel and the four share what they see,
-    // which softens an edge as four look-ups would.
-    vec2 corner = 2.0 * fract(0.5 * gl_FragCoord.xy) - 1.0;
+    // which softens an edge as four look-ups would. Beyond 14 m a texel is too small to need it.
+    vec2 corner = (2.0 * fract(0.5 * gl_FragCoord.xy) - 1.0) * clamp(28.0 * gl_FragCoord.w - 1.0, 0.0, 1.0);
     // The near map is the lower half of one texture and the far map the upper, so one look-up serves.
     vec2 near = inSun.xy * nearMap.xy + nearMap.zw;
     vec2 far = clamp(inSun.xy * farMap.xy + farMap.zw, -0.999, 0.999);
@@ -218,7 +218,7 @@ void main() {
     float halo = 0.0011 / (1.0024 - nearSun);
     vec3 sky = air + glowColour * halo + smoothstep(0.99955, 0.9997, nearSun);
 
-    vec2 density = texture(picture, ray.xz * (0.17 / (abs(ray.y) + 0.16)) + drift).rg - clearness;
+    vec2 density = texture(picture, ray.xz * (0.27 / (abs(ray.y) + 0.16)) + drift).rg - clearness;
     float cover = smoothstep(0.0, 0.045, density.r) * smoothstep(0.015, 0.2, ray.y);
     vec3 cloud = mix(cloudLit, cloudShaded, smoothstep(0.02, 0.2, density.g)) + glowColour * halo * 0.6;
     result = vec4(mix(sky, cloud, cover * 0.92), 1.0);
@@ -255,37 +255,6 @@ void main() {
 #else
     result = tint;
 #endif
-}
-)";
-
-constexpr const char* wholeScreenVertex = R"(
-out vec2 place;
-
-void main() {
-    place = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
-    gl_Position = vec4(place * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-/// Blurs each pixel along the edge that runs through it.
-constexpr const char* edgeFilterFragment = R"(
-uniform sampler2D picture;
-uniform vec2 texel;
-in vec2 place;
-out vec4 result;
-
-float brightness(float x, float y) {
-    return dot(texture(picture, place + vec2(x, y) * texel).rg, vec2(0.4, 0.6));
-}
-
-void main() {
-    float rising = brightness(0.5, 0.5) - brightness(-0.5, -0.5);
-    float falling = brightness(-0.5, 0.5) - brightness(0.5, -0.5);
-    vec2 along = vec2(rising + falling, falling - rising);
-    // The nearer an edge lies to an axis, the longer its steps and the further the blur must reach.
-    vec2 size = abs(along);
-    along *= 0.45 / (min(size.x, size.y) + 0.25 * max(size.x, size.y) + 0.02);
-    result = 0.5 * (texture(picture, place + along * texel) + texture(picture, place - along * texel));
 }
 )";
 

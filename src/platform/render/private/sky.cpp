@@ -7,7 +7,7 @@
 namespace redoubt {
 namespace {
 
-constexpr int cloudMapSize = 256;
+constexpr int cloudMapSize = 384;
 const Vec2 cloudDrift{0.0011f, 0.0004f}; // Widths of the cloud map a second.
 
 std::vector<Vec3> dome() {
@@ -28,8 +28,8 @@ std::vector<Vec3> dome() {
 /// Broad banks with billows on them, repeating every 1.
 float cloudDensity(Vec2 place) {
     const auto noise = [&](float period) { return glm::perlin(place * period, Vec2(period)); };
-    return 0.4f + 0.3f * noise(3) + 0.26f * noise(7) + 0.2f * std::abs(noise(14)) + 0.12f * std::abs(noise(29)) +
-           0.05f * std::abs(noise(53));
+    return 0.4f + 0.26f * noise(2) + 0.3f * noise(5) + 0.2f * std::abs(noise(10)) + 0.12f * std::abs(noise(21)) +
+           0.05f * std::abs(noise(43));
 }
 
 std::vector<glm::u8vec2> cloudMap() {
@@ -38,7 +38,7 @@ std::vector<glm::u8vec2> cloudMap() {
         for (int x = 0; x < cloudMapSize; ++x)
             density.push_back(std::uint8_t(255 * clamp01(cloudDensity(Vec2(x, y) / float(cloudMapSize)))));
 
-    constexpr std::size_t littleWay = 2 * cloudMapSize + 2;
+    constexpr std::size_t littleWay = 4 * cloudMapSize + 4;
     std::vector<glm::u8vec2> texels;
     for (std::size_t i = 0; i < density.size(); ++i)
         texels.emplace_back(density[i], density[(i + littleWay) % density.size()]);

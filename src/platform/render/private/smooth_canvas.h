@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "platform/render/private/edge_filter.h"
 #include "platform/render/private/gl_objects.h"
 
 namespace redoubt {
@@ -11,7 +13,7 @@ class SmoothCanvas {
 public:
     enum class Method {
         samples, ///< Several to a pixel: the finest, and nearly free on a graphics card.
-        filter,  ///< Blurs along edges afterwards, at a quarter of what samples cost a software driver.
+        filter,  ///< Afterwards, on the processor: for a software driver, whose pictures lie in memory anyway.
     };
 
     SmoothCanvas(glm::ivec2 size, GLenum format, Method method);
@@ -19,22 +21,15 @@ public:
     glm::ivec2 size() const { return size_; }
     void begin() const;
     /// The destination has the same size and format.
-    void resolveInto(GLuint framebuffer) const;
+    void resolveInto(GLuint framebuffer);
 
 private:
-    struct Filter {
-        explicit Filter(glm::ivec2 size);
-
-        gl::Canvas rough;
-        gl::Program program;
-        gl::VertexArray noVertices;
-    };
-
     glm::ivec2 size_;
     gl::Renderbuffer colour_;
     gl::Renderbuffer depth_;
     gl::Framebuffer framebuffer_;
-    std::unique_ptr<Filter> filter_;
+    std::unique_ptr<EdgeFilter> filter_;
+    std::optional<gl::Canvas> filtered_;
 };
 
 } // namespace redoubt

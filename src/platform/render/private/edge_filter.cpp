@@ -1,0 +1,134 @@
+#include "platform/render/private/edge_filter.h"
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+namespace redoubt {
+namespace {
+
+// A pixel's marks: it differs from the one in the next row, or in the next column.
+constexpr std::uint8_t rowEdge = 1, columnEdge = 2, bothEdges = rowEdge | columnEdge;
+constexpr std::uint8_t faintestEdge = 14; // Of 255.
+/// A longer run is most likely a level edge that ends in a corner, which must stay square.
+constexpr int longestSlope = 10;
+/// Loops of a fixed length, over memory that does not overlap, become vector instructions.
+constexpr std::size_t block = 32;
+constexpr int mostBands = 6;
+
+void measureBlock(const std::uint32_t* __restrict pixels, std::uint8_t* __restrict brightness) {
+    for (std::size_t i = 0; i < block; ++i)
+        brightness[i] = std::uint8_t(((pixels[i] & 0xff) + (pixels[i] >> 7 & 0x1fe) + (pixels[i] >> 16 & 0xff)) / 4);
+}
+
+void markBlock(const std::uint8_t* __restrict row, const std::uint8_t* __restrict nextRow,
+               std::uint8_t* __restrict edges) {
+    const auto differ = [](std::uint8_t a, std::uint8_t b) {
+        return std::uint8_t(a > b ? a - b : b - a) > faintestEdge;
+    };
+    for (std::size_t i = 0; i < block; ++i)
+        edges[i] = std::uint8_t(differ(row[i], nextRow[i]) * rowEdge + differ(row[i], row[i + 1]) * columnEdge);
+}
+
+/// `share` is in 256ths. Two channels are mixed at a time.
+std::uint32_t mixed(std::uint32_t from, std::uint32_t to, std::uint32_t share) {
+    constexpr std::uint32_t even = 0x00ff00ff;
+    const auto pair = [&](int shift) { return (from >> shift & even) * (256 - share) + (to >> shift & even) * share; };
+    return (pair(0) >> 8 & even) | (pair(8) & ~even);
+}
+
+} // namespace
+
+/// Whole rows of the picture, which one thread smooths without looking beyond them.
+class EdgeFilter::Band {
+public:
+    Band(std::uint32_t* pixels, glm::ivec2 size)
+        : size_(size),
+          pixels_(pixels),
+          edges_(std::size_t(size.x * size.y) + block),
+          brightness_(edges_.size() + std::size_t(size.x) + 1) {}
+
+    void smooth();
+
+private:
+    /// The way that a run goes, as steps through the pixels, and the mark of the edges that it is made of.
+    struct Direction {
+        std::ptrdiff_t along;
+        std::ptrdiff_t across;
+        std::uint8_t edge;
+    };
+
+    void markEdges();
+    void smoothRun(std::ptrdiff_t first, Direction direction);
+
+    glm::ivec2 size_;
+    std::uint32_t* pixels_;
+    std::vector<std::uint8_t> edges_;
+    std::vector<std::uint8_t> brightness_;
+};
+
+EdgeFilter::EdgeFilter(glm::ivec2 size) : pixels_(std::size_t(size.x * size.y) + block) {
+    // A whole number of blocks, so that no block reaches into the next band.
+    const int rows = (size.y / (mostBands * int(block)) + 1) * int(block);
+    for (int row = 0; row < size.y; row += rows)
+        bands_.emplace_back(&pixels_[row * size.x], glm::ivec2(size.x, std::min(rows, size.y - row)));
+}
+
+EdgeFilter::~EdgeFilter() = default;
+
+void EdgeFilter::apply() {
+    std::vector<std::jthread> threads;
+    for (Band& band : std::span(bands_).subspan(1)) threads.emplace_back([&band] { band.smooth(); });
+    bands_.front().smooth();
+}
+
+void EdgeFilter::Band::smooth() {
+    markEdges();
+    const Direction level{1, size_.x, rowEdge}, upright{size_.x, 1, columnEdge};
+    for (std::ptrdiff_t group = 0; group < size_.x * size_.y; group += 8) {
+        std::uint64_t anyMarks;
+        std::memcpy(&anyMarks, &edges_[group], sizeof anyMarks);
+        if (!anyMarks) continue;
+        for (std::ptrdiff_t pixel = group; pixel < group + 8; ++pixel)
+            for (const Direction& direction : {level, upright})
+                if (edges_[pixel] & direction.edge && !(edges_[pixel - direction.along] & direction.edge))
+                    smoothRun(pixel, direction);
+    }
+}
+
+void EdgeFilter::Band::markEdges() {
+    const auto width = std::size_t(size_.x), count = width * std::size_t(size_.y);
+    for (std::size_t i = 0; i < count; i += block) measureBlock(&pixels_[i], &brightness_[i]);
+    for (std::size_t i = 0; i < count; i += block) markBlock(&brightness_[i], &brightness_[i + width], &edges_[i]);
+
+    // With no marks around the rim, no run leaves the picture.
+    std::fill_n(edges_.begin(), width, 0);
+    std::fill(edges_.begin() + std::ptrdiff_t(count - width), edges_.end(), 0);
+    for (std::size_t row = width; row < count; row += width) edges_[row - 1] = edges_[row] = 0;
+}
+
+void EdgeFilter::Band::smoothRun(std::ptrdiff_t first, Direction direction) {
+    const std::ptrdiff_t along = direction.along, across = direction.across;
+    const std::uint8_t edge = direction.edge;
+    int length = 1;
+    while (edges_[first + length * along] & edge) ++length;
+    const int reach = std::min(length, 2 * longestSlope); // In half pixels.
+
+    const auto slopeFrom = [&](std::ptrdiff_t end, std::ptrdiff_t corner, std::ptrdiff_t inward) {
+        // The edge steps over to the side on which another crosses the run's end.
+        const bool nearSide = edges_[corner] & (bothEdges ^ edge),
+                   farSide = edges_[corner + across] & (bothEdges ^ edge);
+        if (nearSide == farSide) return;
+        std::ptrdiff_t cut = nearSide ? end : end + across;
+        for (int way = 1; way <= reach; way += 2, cut += inward) {
+            // The slope's last half pixel holds a quarter of what a whole one would there.
+            const auto share = std::uint32_t((way < reach ? 128 * (reach - way) : 32) / reach);
+            pixels_[cut] = mixed(pixels_[cut], pixels_[nearSide ? cut + across : cut - across], share);
+        }
+    };
+    const std::ptrdiff_t last = first + (length - 1) * along;
+    slopeFrom(first, first - along, along);
+    slopeFrom(last, last, -along);
+}
+
+} // namespace redoubt
