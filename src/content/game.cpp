@@ -6,6 +6,7 @@
 #include "content/hud/popup_layer.h"
 #include "content/layers.h"
 #include "content/menus/menu_scene.h"
+#include "content/places/places.h"
 #include "content/start/start_scene.h"
 
 namespace redoubt {
@@ -16,6 +17,7 @@ void installGame() {
     installControls();
     installPopups();
     installEconomy();
+    installPlaces();
     installStart();
     installMenus();
 }
