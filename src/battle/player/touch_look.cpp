@@ -44,6 +44,7 @@ float TouchLook::chosenSensitivity() const {
 void TouchLook::onFirstFrame() {
     if (const auto body = object().get<RigidBody>()) body->freezeRotation = true;
     originalRotation = object().localRotation();
+    applyAngles();
     callAfter(2, "SetOriginalRot", &TouchLook::SetOriginalRot);
 }
 
@@ -58,7 +59,10 @@ void TouchLook::onFrame() {
     stunY -= stunY / 20;
     if (followFinger(touches) == Outcome::skipFrame) return;
     if (touches.size() == 1 && index != 0) anchorOn(0);
+    applyAngles();
+}
 
+void TouchLook::applyAngles() {
     if (std::abs(rotationX) >= 360) rotationX = 0;
     rotationXtemp = rotationX = ClampAngle(rotationX, minimumX, maximumX);
     rotationYtemp = rotationY = ClampAngle(rotationY, minimumY, maximumY);

@@ -51,6 +51,7 @@ protected:
 
 private:
     void onFrame() override;
+    void applyAngles();
     Outcome followFinger(std::span<const Touch> touches);
 
     float rotationXtemp = 0, rotationYtemp = 0;

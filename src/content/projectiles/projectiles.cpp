@@ -232,11 +232,11 @@ Template machineGunBullet() {
 }
 
 Template rifleBullet() {
-    return playerBullet("Bullet_Rifle_Pooling", BulletType::tps_ak47, 28);
+    return playerBullet("Bullet_Rifle_Pooling", BulletType::tps_ak47, 55);
 }
 
-Template pistolBullet() {
-    return playerBullet("Bullet_Pistol_Pooling", BulletType::tps_Pistol, 65);
+Template lightBullet() {
+    return playerBullet("Bullet_Light_Pooling", BulletType::MachineGun, 28);
 }
 
 Template missile() {
@@ -307,7 +307,7 @@ std::vector<ObjectPool::ObjectPoolEntry> poolEntries() {
             {enemyVehicleRocket(), 2},
             {machineGunBullet(), 8},
             {rifleBullet(), 4},
-            {pistolBullet(), 2},
+            {lightBullet(), 2},
             {missile(), 2},
             {tankShell(), 1},
             {effect("EnemyHitEffect_Pool"), 6},

@@ -19,7 +19,7 @@ Template slug();  ///< Hurts as much as a sniper's bullet, animals too.
 // From the pool, for the player's launchers.
 Template machineGunBullet();
 Template rifleBullet();
-Template pistolBullet();
+Template lightBullet();
 Template missile(); ///< Homes on the launcher's target.
 Template tankShell();
 

@@ -18,9 +18,9 @@ constexpr int walker = 4;
 constexpr int count = 5;
 } // namespace rigId
 
-/// How high above the ground each rig's origin belongs: at its start, at the body's cover positions and along the
-/// tank's path. Enemy launchers aim at that origin.
-constexpr std::array<float, rigId::count> rigHeights = {1.7f, 1.3f, 0, 1.3f, 0};
+/// How high above the ground each rig's origin belongs, at its start and at the body's cover positions.
+/// Enemy launchers aim at that origin.
+constexpr std::array<float, rigId::count> rigHeights = {1.7f, 1.3f, 0, 0, 0};
 
 struct Rigs {
     Ref<AllGameControllers> registry;

@@ -104,8 +104,12 @@ Vec3 WeaponLauncher::aimFrom(Vec3 origin) const {
         Vec3{random.between(-Spread, Spread), random.between(-Spread, 1), random.between(-Spread, Spread)} / 100.0f;
     if (const auto player = isDestructionWeapon ? GetCurrentPlayerTransform() : nullptr)
         return unit(player->position() - origin) + spread;
-    if (const auto camera = canaim && aim ? Camera::main() : nullptr)
-        if (const auto hit = raycast(camera->screenRay(aim->get<Widget>()->screenCentre()))) return hit->point - origin;
+    if (const auto camera = canaim && aim ? Camera::main() : nullptr) {
+        // A camera behind the rig must not take the rig itself for the target.
+        const LayerMask others = defaultLayers() & ~maskOf(object().root().layer());
+        if (const auto hit = raycast(camera->screenRay(aim->get<Widget>()->screenCentre()), unlimited, others))
+            return hit->point - origin;
+    }
     return object().forward() + spread;
 }
 

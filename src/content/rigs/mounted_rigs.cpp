@@ -1,0 +1,128 @@
+#include "battle/player/player_health.h"
+#include "battle/player/rig_dressing.h"
+#include "battle/player/rig_movement.h"
+#include "battle/player/touch_look.h"
+#include "content/layers.h"
+#include "content/projectiles/projectiles.h"
+#include "content/rigs/rig_parts.h"
+#include "content/rigs/rigs.h"
+#include "platform/audio/audio_source.h"
+#include "platform/navigation/path_mover.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/model.h"
+#include "weapons/launchers/weapon_controller.h"
+
+// The rigs in which the player mans a gun: on a tripod, in a helicopter's door and in a tank.
+
+namespace redoubt {
+
+namespace {
+
+MouseLookingMachine& addLook(SceneObject& turn, SceneObject& tilt, int rig) {
+    auto& look = tilt.add<MouseLookingMachine>();
+    look.machineId = rig;
+    look.bothAxis = false;
+    look.forRoot = turn;
+    return look;
+}
+
+/// Puts the eye behind a gun mount's model, and arms its gun.
+WeaponLauncher& manGun(const Model& mount, Ref<SceneObject> aimMark, const Template& bullet, float interval,
+                       std::string_view sounds) {
+    SceneObject& eye = mount.part("tilt").addChild("Eye", {0, 0.3f, -0.92f});
+    addRigCamera(eye, 55).nearClip = 0.1f;
+    auto& gun = addRigLauncher(eye, mount.part("muzzle"), aimMark, bullet, interval, soundVariants(sounds, 2));
+    ejectCases(gun, mount.part("ejector"));
+    mount.part("gun").add<Recoil>(gun, 0.035f, 0.12f);
+    return gun;
+}
+
+PathMover& makeRide(SceneObject& rig, float turnSpeed, std::string_view engine) {
+    auto& mover = rig.add<PathMover>();
+    mover.turnSpeed = turnSpeed;
+    rig.add<PlayerMovementAnimationController>().hMove = mover;
+    rig.add<PlayerEventListener>().hMove = mover;
+    rig.add<RideDuringBattle>();
+    auto& drone = rig.add<AudioSource>(SoundClip(engine));
+    drone.loop = drone.playOnAwake = true;
+    drone.volume = 0.4f;
+    return mover;
+}
+
+} // namespace
+
+SceneObject& buildMountedGunRig(Scene& scene, Hud& hud) {
+    SceneObject& rig = createRig(scene, "Mounted gun");
+    rig.add<CapsuleCollider>(0.55f, 1.9f, Vec3(0, -0.35f, 0));
+    const Model& mount = rig.addChild("Mount").add<Model>("rigs/mounted_gun");
+    tuneLook(addLook(mount.part("turn"), mount.part("tilt"), rigId::mountedGun), 360, -30, 50);
+
+    const Ref<SceneObject> aimMark = hud.aimMarks[rigId::mountedGun];
+    addRigMissiles(mount.part("tilt"), mount.part("rockets"), aimMark);
+    manGun(mount, aimMark, projectiles::machineGunBullet(), 0.12f, "vehicles/mounted_gun");
+    return rig;
+}
+
+SceneObject& buildDoorGunRig(Scene& scene, Hud& hud) {
+    SceneObject& rig = createRig(scene, "Door gun");
+    rig.add<BoxCollider>(Vec3(2, 2.2f, 3));
+    makeRide(rig, 30, "vehicles/rotor");
+    const Model& helicopter = rig.addChild("Helicopter").add<Model>("rigs/helicopter");
+    helicopter.part("rotor").add<Spin>(Vec3(0, 1000, 0));
+    rig.get<PlayerEventListener>()->heliObject = helicopter.object();
+
+    const Model& mount = helicopter.part("mount").add<Model>("rigs/door_gun");
+    auto& look = addLook(mount.part("turn"), mount.part("tilt"), rigId::doorGun);
+    tuneLook(look, 75, -60, 20);
+    look.rotationY = -18;
+
+    const Ref<SceneObject> aimMark = hud.aimMarks[rigId::doorGun];
+    addRigMissiles(mount.part("tilt"), helicopter.part("rockets"), aimMark);
+    auto& gun = manGun(mount, aimMark, projectiles::machineGunBullet(), 0.06f, "vehicles/door_gun");
+    gun.TorqueObject = mount.part("barrels");
+    gun.TorqueSpeedAxis = {0, 0, 700};
+    return rig;
+}
+
+SceneObject& buildTankRig(Scene& scene, Hud& hud) {
+    constexpr LayerMask scenery = maskOf(layers::scenery);
+    SceneObject& rig = createRig(scene, "Tank");
+    rig.add<BoxCollider>(Vec3(3, 2.3f, 5), Vec3(0, 1.1f, 0));
+    rig.get<PlayerHealth>()->selectedType = PlayerHealth::PlayerType::tank;
+    makeRide(rig, 25, "vehicles/tank_engine").groundLayers = scenery;
+    WeaponController& weapons = *rig.get<WeaponController>();
+    weapons.targetPoint = rig.addChild("Turret side", {0, 1.8f, 0});
+    weapons.doubleMachine = true;
+
+    // The view stays level while the hull pitches over the ground, and the turret copies it.
+    SceneObject& turn = rig.addChild("Turn", {0, 3.5f, 0});
+    SceneObject& tilt = turn.addChild("Tilt");
+    auto& look = addLook(turn, tilt, rigId::tank);
+    tuneLook(look, 360, -18, 35);
+    look.rotationY = -4;
+    SceneObject& boom = tilt.addChild("Boom");
+    boom.add<CameraBoom>(Vec3(0, 0.5f, -5), scenery);
+    addRigCamera(boom, 55);
+
+    SceneObject& chassis = rig.addChild("Chassis");
+    chassis.add<Suspension>(scenery);
+    const Model& tank = chassis.add<Model>("rigs/tank");
+    tank.part("turret").add<Mimic>(turn);
+    tank.part("cradle").add<Mimic>(tilt);
+
+    const Ref<SceneObject> aimMark = hud.aimMarks[rigId::tank];
+    auto& cannon =
+        addRigLauncher(tilt, tank.part("muzzle"), aimMark, projectiles::tankShell(), 2, {SoundClip("vehicles/cannon")});
+    cannon.Muzzle = {"Cannon blast", [burst = cannon.Muzzle](SceneObject& blast) {
+                         burst.build(blast);
+                         blast.setLocalScale(Vec3(4));
+                     }};
+    tank.part("barrel").add<Recoil>(cannon, 0.6f, 0.7f);
+    for (const char* muzzle : {"gun_left", "gun_right"})
+        addRigLauncher(tilt, tank.part(muzzle), aimMark, projectiles::lightBullet(), 0.16f,
+                       soundVariants("vehicles/mounted_gun", 2));
+    return rig;
+}
+
+} // namespace redoubt
