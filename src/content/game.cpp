@@ -1,5 +1,6 @@
 #include "content/game.h"
 
+#include "content/battle/battle_scene.h"
 #include "content/controls.h"
 #include "content/economy/economy_screens.h"
 #include "content/enemies/enemies.h"
@@ -7,6 +8,7 @@
 #include "content/layers.h"
 #include "content/menus/menu_scene.h"
 #include "content/places/places.h"
+#include "content/stages/stage_plan.h"
 #include "content/start/start_scene.h"
 
 namespace redoubt {
@@ -18,6 +20,7 @@ void installGame() {
     installPopups();
     installEconomy();
     installPlaces();
+    installBattle(stagePlans());
     installStart();
     installMenus();
 }

@@ -1,5 +1,7 @@
 #include "content/services.h"
 
+#include "battle/control/score_manager.h"
+#include "content/battle/battle_scene.h"
 #include "content/economy/economy_data.h"
 #include "content/menus/menu_plan.h"
 #include "content/sound_service.h"
@@ -26,6 +28,8 @@ void addServices(Scene& scene) {
 
     buildSoundService(scene.create("Sound"));
     scene.create("Level statistics").add<UserLevelStatusManager>();
+    scene.create("Score").add<ScoreManager>();
+    buildDesignerMissions(scene.create("Designer missions"));
     scene.create("Adverts").add<QZAdsManager>();
     scene.create(Host::receiverName).add<Android_Vantor_Ads>();
 

@@ -14,7 +14,7 @@ namespace redoubt {
 
 Ref<LevelOrganiser> MissionManager::stage(int mission, int stage) const {
     const auto* organiser = entryAt(missionOrganisersArray, mission - 1);
-    const auto* level = organiser ? entryAt((*organiser)->levelsArray, stage - 1) : nullptr;
+    const auto* level = organiser && *organiser ? entryAt((*organiser)->levelsArray, stage - 1) : nullptr;
     return level ? *level : nullptr;
 }
 
