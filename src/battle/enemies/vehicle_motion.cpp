@@ -7,7 +7,7 @@
 
 namespace redoubt {
 
-void Suspension::onFrame() {
+void RunningGear::onFrame() {
     constexpr float settlingRate = 6, puffsPerMetre = 2;
     if (frameTime() <= 0) return;
     const Vec3 here = object().position();
@@ -25,13 +25,13 @@ void Suspension::onFrame() {
         puffs->setRate(std::abs(rolled) / frameTime() * puffsPerMetre);
 }
 
-Vec3 Suspension::groundUnder(Vec3 point) const {
+Vec3 RunningGear::groundUnder(Vec3 point) const {
     constexpr float travel = 1.2f;
     const auto ground = raycast({point + worldUp * travel, -worldUp}, 2 * travel, groundLayers);
     return ground ? ground->point : point;
 }
 
-void Suspension::onMessage(const Message& message) {
+void RunningGear::onMessage(const Message& message) {
     if (message.name != "DiedAtBase") return;
     dust->setActive(false);
     setEnabled(false);

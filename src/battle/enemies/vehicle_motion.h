@@ -9,7 +9,7 @@
 namespace redoubt {
 
 /// Keeps a ground vehicle's hull on the ground, turns its wheels and raises its dust.
-class Suspension final : public Component {
+class RunningGear final : public Component {
 public:
     Ref<SceneObject> hull;
     std::vector<Ref<SceneObject>> axles;

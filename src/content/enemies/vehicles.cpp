@@ -79,17 +79,17 @@ DestructionVehicle& buildVehicle(SceneObject& root, const VehicleBuild& build) {
     return vehicle;
 }
 
-void addSuspension(SceneObject& root, float wheelRadius, Vec2 footprint) {
+void addRunningGear(SceneObject& root, float wheelRadius, Vec2 footprint) {
     const Model& model = *root.get<Model>();
-    auto& suspension = root.add<Suspension>();
-    suspension.hull = model.part("hull");
+    auto& gear = root.add<RunningGear>();
+    gear.hull = model.part("hull");
     for (int number = 1; const auto axle = model.findPart(format("axle_{}", number)); ++number)
-        suspension.axles.push_back(axle);
-    suspension.dust = instantiate(effect("dust_trail"), *suspension.hull);
-    suspension.dust->setLocalPosition({0, 0.2f, -footprint.y * 0.7f});
-    suspension.wheelRadius = wheelRadius;
-    suspension.footprint = footprint;
-    suspension.groundLayers = maskOf(layers::scenery);
+        gear.axles.push_back(axle);
+    gear.dust = instantiate(effect("dust_trail"), *gear.hull);
+    gear.dust->setLocalPosition({0, 0.2f, -footprint.y * 0.7f});
+    gear.wheelRadius = wheelRadius;
+    gear.footprint = footprint;
+    gear.groundLayers = maskOf(layers::scenery);
 }
 
 } // namespace
@@ -103,7 +103,7 @@ void buildTank(SceneObject& root) {
     turret.setParent(tank.nozzle.get());
     addArmour(hull, tank, {3.5f, 1.6f, 6.5f}, {0, 0.8f, 0});
     addArmour(turret, tank, {2.5f, 0.85f, 3.4f}, {0, 0.42f, -0.25f});
-    addSuspension(root, 0.38f, {2.7f, 4.6f});
+    addRunningGear(root, 0.38f, {2.7f, 4.6f});
 }
 
 void buildHumvee(SceneObject& root) {
@@ -112,7 +112,7 @@ void buildHumvee(SceneObject& root) {
     SceneObject& hull = *car.nozzle->parent();
     addArmour(hull, car, {2.2f, 1.35f, 4.8f}, {0, 0.675f, 0});
     addArmour(hull.addChild("Cabin"), car, {1.9f, 1, 2.3f}, {0, 1.8f, -0.3f});
-    addSuspension(root, 0.48f, {1.9f, 3.2f});
+    addRunningGear(root, 0.48f, {1.9f, 3.2f});
 }
 
 void buildHelicopter(SceneObject& root) {
