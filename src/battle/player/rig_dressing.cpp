@@ -30,19 +30,6 @@ void Recoil::onFrame() {
     object().setLocalPosition(rest_ - worldForward * (distance_ * left * left));
 }
 
-void Suspension::onFrame() {
-    constexpr float halfLength = 2.2f, halfWidth = 1.3f, travel = 1.2f, stiffness = 5;
-    const SceneObject& vehicle = *object().parent();
-    const auto groundAt = [&](Vec3 corner) {
-        const auto hit = raycast({vehicle.toWorld(corner + worldUp * travel), -worldUp}, 2 * travel, ground_);
-        return hit ? vehicle.toLocal(hit->point) : corner;
-    };
-    const Vec3 along = groundAt(worldForward * halfLength) - groundAt(worldForward * -halfLength);
-    const Vec3 across = groundAt(worldRight * halfWidth) - groundAt(worldRight * -halfWidth);
-    const Quat lying = lookRotation(along, glm::cross(along, across));
-    object().setLocalRotation(slerp(object().localRotation(), lying, frameTime() * stiffness));
-}
-
 void RideDuringBattle::onFrame() {
     const auto battle = hub().gameSceneController;
     PathMover& mover = *object().get<PathMover>();

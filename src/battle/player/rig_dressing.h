@@ -49,28 +49,6 @@ private:
     Ref<SceneObject> leader_;
 };
 
-/// Turns its object evenly, by so many degrees a second.
-class Spin final : public Component {
-public:
-    explicit Spin(Vec3 rate) : rate_(rate) {}
-
-private:
-    void onFrame() override { object().rotate(rate_ * frameTime()); }
-
-    Vec3 rate_;
-};
-
-/// Leans its object to lie on the ground under it.
-class Suspension final : public Component {
-public:
-    explicit Suspension(LayerMask ground) : ground_(ground) {}
-
-private:
-    void onFrame() override;
-
-    LayerMask ground_;
-};
-
 /// Holds the `PathMover` on its object while the battle is not being fought, so that no briefing uses up the ride.
 class RideDuringBattle final : public Component {
     void onFrame() override;

@@ -11,6 +11,8 @@ namespace redoubt {
 /// `type` is the weapon type, 1 to 5.
 void buildSoldier(SceneObject& root, int type);
 void buildTank(SceneObject& root);
+/// Makes the tank model on `root` lie on the ground, roll its wheels and raise dust.
+void addTankRunningGear(SceneObject& root);
 void buildHumvee(SceneObject& root);
 void buildHelicopter(SceneObject& root);
 

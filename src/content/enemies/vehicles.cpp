@@ -103,6 +103,10 @@ void buildTank(SceneObject& root) {
     turret.setParent(tank.nozzle.get());
     addArmour(hull, tank, {3.5f, 1.6f, 6.5f}, {0, 0.8f, 0});
     addArmour(turret, tank, {2.5f, 0.85f, 3.4f}, {0, 0.42f, -0.25f});
+    addTankRunningGear(root);
+}
+
+void addTankRunningGear(SceneObject& root) {
     addRunningGear(root, 0.38f, {2.7f, 4.6f});
 }
 

@@ -2,10 +2,12 @@
 #include "battle/player/rig_dressing.h"
 #include "battle/player/rig_movement.h"
 #include "battle/player/touch_look.h"
+#include "content/enemies/builders.h"
 #include "content/layers.h"
 #include "content/projectiles/projectiles.h"
 #include "content/rigs/rig_parts.h"
 #include "content/rigs/rigs.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/path_mover.h"
 #include "platform/physics/collider.h"
@@ -69,7 +71,9 @@ SceneObject& buildDoorGunRig(Scene& scene, Hud& hud) {
     rig.add<BoxCollider>(Vec3(2, 2.2f, 3));
     makeRide(rig, 30, "vehicles/rotor");
     const Model& helicopter = rig.addChild("Helicopter").add<Model>("rigs/helicopter");
-    helicopter.part("rotor").add<Spin>(Vec3(0, 1000, 0));
+    StateMachine flight;
+    flight.loop("fly");
+    helicopter.object().add<Animator>(std::move(flight), AnimationSet(helicopter.asset()));
     rig.get<PlayerEventListener>()->heliObject = helicopter.object();
 
     const Model& mount = helicopter.part("mount").add<Model>("rigs/door_gun");
@@ -91,9 +95,7 @@ SceneObject& buildTankRig(Scene& scene, Hud& hud) {
     rig.add<BoxCollider>(Vec3(3, 2.3f, 5), Vec3(0, 1.1f, 0));
     rig.get<PlayerHealth>()->selectedType = PlayerHealth::PlayerType::tank;
     makeRide(rig, 25, "vehicles/tank_engine").groundLayers = scenery;
-    WeaponController& weapons = *rig.get<WeaponController>();
-    weapons.targetPoint = rig.addChild("Turret side", {0, 1.8f, 0});
-    weapons.doubleMachine = true;
+    rig.get<WeaponController>()->targetPoint = rig.addChild("Turret side", {0, 1.8f, 0});
 
     // The view stays level while the hull pitches over the ground, and the turret copies it.
     SceneObject& turn = rig.addChild("Turn", {0, 3.5f, 0});
@@ -103,25 +105,24 @@ SceneObject& buildTankRig(Scene& scene, Hud& hud) {
     look.rotationY = -4;
     SceneObject& boom = tilt.addChild("Boom");
     boom.add<CameraBoom>(Vec3(0, 0.5f, -5), scenery);
-    addRigCamera(boom, 55);
+    const Camera& camera = addRigCamera(boom, 55);
 
-    SceneObject& chassis = rig.addChild("Chassis");
-    chassis.add<Suspension>(scenery);
-    const Model& tank = chassis.add<Model>("rigs/tank");
+    const Model& tank = rig.addChild("Chassis").add<Model>("vehicles/tank_friendly");
+    addTankRunningGear(tank.object());
     tank.part("turret").add<Mimic>(turn);
-    tank.part("cradle").add<Mimic>(tilt);
+    tank.part("gun").add<Mimic>(tilt);
 
     const Ref<SceneObject> aimMark = hud.aimMarks[rigId::tank];
-    auto& cannon =
-        addRigLauncher(tilt, tank.part("muzzle"), aimMark, projectiles::tankShell(), 2, {SoundClip("vehicles/cannon")});
+    auto& cannon = addRigLauncher(tilt, tank.part("muzzle"), aimMark, projectiles::tankShell(), 2.5f,
+                                  {SoundClip("vehicles/cannon")});
     cannon.Muzzle = {"Cannon blast", [burst = cannon.Muzzle](SceneObject& blast) {
                          burst.build(blast);
                          blast.setLocalScale(Vec3(4));
                      }};
-    tank.part("barrel").add<Recoil>(cannon, 0.6f, 0.7f);
-    for (const char* muzzle : {"gun_left", "gun_right"})
-        addRigLauncher(tilt, tank.part(muzzle), aimMark, projectiles::lightBullet(), 0.16f,
-                       soundVariants("vehicles/mounted_gun", 2));
+    tank.part("gun").add<Recoil>(cannon, 0.4f, 0.7f);
+    camera.object().add<Recoil>(cannon, 0.5f, 0.5f);
+    addRigLauncher(tilt, tank.part("machine_gun_muzzle"), aimMark, projectiles::machineGunBullet(), 0.12f,
+                   soundVariants("vehicles/mounted_gun", 2));
     return rig;
 }
 
