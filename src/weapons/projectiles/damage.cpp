@@ -85,7 +85,8 @@ void Damage::takeStoreDamage() {
 }
 
 bool Damage::hitForPlayer(SceneObject& hit) {
-    if (hit.hasTag(enemyTag())) {
+    // A hit zone is tagged for its surface, and is a part of the enemy all the same.
+    if (hit.hasTag(enemyTag()) || hit.get<PartDetector>()) {
         logInfo(" collision inside");
         if (!isRocket) hurtEnemy(hit, DamageForQzCharacter);
         logInfo(" collision after");
