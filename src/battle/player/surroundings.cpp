@@ -33,7 +33,7 @@ void Ladder::onTriggerExit(Collider& other) {
 
 // The button is read here, as a frame may hold two physics steps or none.
 void door1::onFrame() {
-    if (visitor_ && canOpen && input().buttonPressed("Action")) {
+    if (isAtHand() && input().buttonPressed("Action")) {
         myAudioSource2->playOneShot(actionsound);
         opendoor = !opendoor;
     }

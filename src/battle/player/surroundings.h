@@ -32,6 +32,9 @@ public:
     Vec3 moveposition; ///< From shut to open.
     bool opendoor = false;
 
+    /// Whether "Action" would move it now.
+    bool isAtHand() const { return visitor_ && canOpen; }
+
 private:
     void onFirstFrame() override { startposition = door->localPosition(); }
     void onFrame() override;

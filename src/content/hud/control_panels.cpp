@@ -1,4 +1,7 @@
+#include "battle/player/surroundings.h"
 #include "content/hud/panels.h"
+#include "foundation/constants.h"
+#include "foundation/game_controller.h"
 #include "interface/hud/control_panel.h"
 #include "interface/hud/ui_controller.h"
 #include "platform/input/input.h"
@@ -46,15 +49,18 @@ private:
     std::vector<Ref<SceneObject>> objects_;
 };
 
-/// Offers more ammunition only to a player who has run out, so that no stage is left unwinnable.
-class Resupply final : public Component {
+/// Keeps a control off the screen while pressing it would do nothing.
+class ShownWhen final : public Component {
 public:
-    explicit Resupply(SceneObject& button) : button_(button) {}
+    ShownWhen(SceneObject& control, std::function<bool()> isOfUse) : control_(control), isOfUse_(std::move(isOfUse)) {
+        control.setActive(false);
+    }
 
 private:
-    void onFrame() override { button_->setActive(object().get<NewFPSWeaponsUIController>()->isReserveSpent()); }
+    void onFrame() override { control_->setActive(isOfUse_()); }
 
-    Ref<SceneObject> button_;
+    Ref<SceneObject> control_;
+    std::function<bool()> isOfUse_;
 };
 
 void showKeyOf(std::string_view control, SceneObject& parent, Vec2 point = anchor::bottom, Vec2 offset = {0, -7}) {
@@ -224,7 +230,8 @@ void addAmmunitionButtons(SceneObject& panel, UIController& display) {
     Button& resupply = commandControl(panel, "BuyAmmo", "ammo", beside);
     addCounter(resupply.object()).setText("+");
     resupply.clicked.connect(*display.refNewWeapon, &NewFPSWeaponsUIController::AddAmoos);
-    panel.add<Resupply>(hidden(resupply.object()));
+    // It is free, so only a player who has run out is offered it: no stage is left unwinnable.
+    panel.add<ShownWhen>(resupply.object(), [weapons = display.refNewWeapon] { return weapons->isReserveSpent(); });
 
     Button& purchase = priceButton(panel, "Buy ammunition", "cash", 100, at(anchor::right, {-margin, 120}, {130, 48}));
     purchase.clicked.connect(display, &UIController::AddAmmos);
@@ -276,6 +283,9 @@ SceneObject& addWalkerPanel(SceneObject& parent, Hud& hud, TaughtControls& taugh
     };
     heldControl(panel, "Jump", "jump", besideStick({-54, 130}, 206));
     heldControl(panel, "Crouch", "crouch", besideStick({-130, 54}, 262));
+    panel.add<ShownWhen>(heldControl(panel, "Action", "door", fixedAt(anchor::centre, {130, -90}, 64)), [] {
+        return std::ranges::any_of(findAll<door1>(), [](const auto& door) { return door->isAtHand(); });
+    });
     return panel;
 }
 
@@ -291,6 +301,10 @@ void addItemButtons(SceneObject& parent, UIController& display, TaughtControls& 
     display.mediPackCount = addCounter(*taught.mediPack);
     taught.airStrike = command("AirStrike", "air_strike", slot(1), "AirStrike");
     display.airStrikeCountText = addCounter(*taught.airStrike);
+    // The tutorial switches the button itself, so the stage switches a holder around it.
+    SceneObject& holder = addWidget(parent, "Air support");
+    taught.airStrike->setParent(&holder, SceneObject::Keep::localPlace);
+    parent.add<ShownWhen>(holder, [] { return hub().airStrikeController || !Constants::isTutorialCompleted(); });
     display.playerArmourButton = hidden(command("Armour", "armour", slot(2), "ArmourPressed"));
     command("Pause", "pause", fixedAt(anchor::topRight, {-50, -44}, 52), "Pause");
 }
