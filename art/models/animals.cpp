@@ -157,9 +157,9 @@ Quadruped boar() {
         .tailRoot = {0, 0.7f, -0.66f},
         .stoop = 22};
     a.neck = neckOf(a, 0.31f, 0.24f, coat, furBrown);
-    for (int tuft = 0; tuft < 7; ++tuft) {
+    for (int tuft = 0; tuft < 9; ++tuft) {
         const float z = 0.56f - tuft * 0.1f, y = 0.95f - std::abs(z - 0.3f) * (z > 0.3f ? 0.45f : 0.14f);
-        a.neck += hull({{-0.05f, y - 0.04f, z},
+        a.mane += hull({{-0.05f, y - 0.04f, z},
                         {0.05f, y - 0.04f, z},
                         {0, y - 0.02f, z + 0.08f},
                         {0, y - 0.04f, z - 0.1f},

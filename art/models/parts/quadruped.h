@@ -28,6 +28,8 @@ struct Quadruped {
     Leg foreLeg, hindLeg;
     Vec3 neckRoot, headRoot, tailRoot;
     Mesh neck, head, tail;
+    /// Along the back.
+    Mesh mane;
     /// Degrees that the neck comes down to graze.
     float stoop = 60;
     /// Degrees that it rises on its hind legs to strike.

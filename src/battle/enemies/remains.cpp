@@ -2,9 +2,16 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/model.h"
+#include "platform/scene/runtime.h"
 
 namespace redoubt {
+
+void Toppling::onMessage(const Message& message) {
+    if (message.name != "DiedAtBase") return;
+    chest->setVelocity(object().rotation() * Vec3{dice().between(-2.5f, 2.5f), 1, -dice().between(3.5f, 6)});
+}
 
 void FadingCorpse::onMessage(const Message& message) {
     if (message.name == "DiedAtBase") start(fade());
@@ -27,10 +34,11 @@ void Wreck::onMessage(const Message& message) {
 
 void Wreck::burnOut() {
     constexpr float blastLead = 0.15f;
-    const Color soot{0.36f, 0.32f, 0.3f, 1};
+    const Color soot{0.58f, 0.5f, 0.45f, 1};
     for (const auto& renderer : hull->getAllInChildren<MeshRenderer>()) renderer->material.tint = soot;
     for (const auto& collider : hull->getAllInChildren<Collider>()) collider->object().setLayer(wreckLayer);
     if (const auto engine = object().get<AudioSource>()) engine->stop();
+    if (blownOff) blownOff->setActive(false);
     if (fire) fire->setActive(true);
     if (lastBlast)
         callAfter(secondsLeft - blastLead, "lastBlast", [this] { instantiate(lastBlast, hull->toWorld(worldUp)); });

@@ -55,7 +55,7 @@ void addLimbShape(SceneObject& part, Arguments... arguments) {
 RigidBody& addLimbBody(SceneObject& part, float mass) {
     auto& body = part.add<RigidBody>(mass);
     body.angularDrag = 0.8f;
-    body.friction = 0.9f;
+    body.friction = 0.7f;
     body.setEnabled(false);
     return body;
 }
@@ -77,7 +77,7 @@ void addRagdoll(SceneObject& root, const Model& model) {
     RigidBody& pelvis = addLimbBody(root, 18);
     addLimbShape<BoxCollider>(model.part("hips"), Vec3{0.34f, 0.2f, 0.24f});
     addLimbShape<BoxCollider>(model.part("chest"), Vec3{0.38f, 0.44f, 0.34f}, Vec3{0, 0.23f, -0.03f});
-    RigidBody& chest = hinge(model.part("chest"), 20, pelvis, {-22, -35, -18}, {40, 35, 18});
+    RigidBody& chest = hinge(model.part("chest"), 20, pelvis, {-22, -35, -18}, {30, 35, 18});
     addLimbShape<SphereCollider>(model.part("head"), 0.13f, Vec3{0, 0.16f, 0});
     hinge(model.part("head"), 5, chest, {-40, -55, -25}, {40, 55, 25});
 
@@ -86,14 +86,15 @@ void addRagdoll(SceneObject& root, const Model& model) {
             return model.part(format("{}_{}", name, right ? "right" : "left"));
         };
         const auto spread = [&](float in, float out) { return right ? Vec2(-in, out) : Vec2(-out, in); };
-        const Vec2 shoulder = spread(40, 100), hip = spread(8, 35);
+        const Vec2 shoulder = spread(40, 100), hip = spread(8, 25);
         RigidBody& arm = hang(part("arm"), 0.06f, 0.3f, 3.5f, chest, {-110, -70, shoulder.x}, {45, 70, shoulder.y});
         hang(part("forearm"), 0.05f, 0.37f, 2.5f, arm, {-140, 0, 0}, {0, 0, 0});
-        RigidBody& thigh = hang(part("thigh"), 0.085f, 0.44f, 7, pelvis, {-85, -30, hip.x}, {18, 30, hip.y});
+        RigidBody& thigh = hang(part("thigh"), 0.085f, 0.44f, 7, pelvis, {-65, -30, hip.x}, {18, 30, hip.y});
         hang(part("shin"), 0.075f, 0.5f, 4.5f, thigh, {0, 0, 0}, {125, 0, 0});
     }
     addLimbShape<BoxCollider>(model.part("weapon"), Vec3{0.08f, 0.2f, 0.6f}, Vec3{0, 0.06f, 0.12f});
     root.add<QZRagdollController>();
+    root.add<Toppling>().chest = chest;
 }
 
 void addHitZones(EnemySoldier& soldier, const Model& model) {

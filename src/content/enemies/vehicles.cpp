@@ -112,7 +112,7 @@ void addTankRunningGear(SceneObject& root) {
 
 void buildHumvee(SceneObject& root) {
     auto& car = buildVehicle(
-        root, {Kind::humvee, "vehicles/humvee", "vehicles/humvee_engine", 11, 2.2f, 2.5f, {0.4f, 1.3f, 1.6f}});
+        root, {Kind::humvee, "vehicles/humvee", "vehicles/humvee_engine", 14, 1.5f, 2.5f, {0.4f, 1.3f, 1.6f}});
     SceneObject& hull = *car.nozzle->parent();
     addArmour(hull, car, {2.2f, 1.35f, 4.8f}, {0, 0.675f, 0});
     addArmour(hull.addChild("Cabin"), car, {1.9f, 1, 2.3f}, {0, 1.8f, -0.3f});
@@ -126,6 +126,7 @@ void buildHelicopter(SceneObject& root) {
     addArmour(hull, helicopter, {2.6f, 2.9f, 6.6f}, {0, 0.9f, 0.4f});
     addArmour(hull.addChild("Tail"), helicopter, {0.7f, 1, 5}, {0, 1.4f, -5.4f});
     root.add<Hovering>().hull = hull;
+    root.get<Wreck>()->blownOff = hull.findChild("rotor");
 
     auto& rotors = root.add<ClipPlayer>(model);
     rotors.state("fly").wrap = Wrap::loop;

@@ -120,7 +120,7 @@ void showAnimals(Studio& studio) {
         herd.push_back(instantiate(beast, position, fromAngles({0, -60, 0})).get<AnimalController>());
     }
     studio.resize(1600, 420);
-    studio.look({0, 2.4f, 14}, {0, 0.9f, 0}, 13.5f);
+    studio.look({0, 2.4f, 14}, {0, 0.9f, 0}, 14.5f);
     for (const float wait : {0.1f, 3.f}) {
         studio.runFor(wait);
         studio.snap();
