@@ -255,7 +255,7 @@ SceneObject& addWalkerPanel(SceneObject& parent, Hud& hud, TaughtControls& taugh
     taught.look->add<TouchPad>("Mouse X", "Mouse Y");
     hud.painFlash = image(panel, "ui/vignette", inset(), faded(rgb(0xa00c0c), 0));
     addScope(panel, hud);
-    hud.crosshair = image(panel, "hud/crosshair", centred({48, 48}));
+    hud.crosshair = image(panel, "hud/crosshair", centred({56, 56}));
     // Only falls lower the walker's own hit points, so beside the health bar they would mislead.
     hud.hitPointsText = heading(panel, "", at(anchor::topLeft, {310, -22}, {60, 32}), 24);
     hidden(hud.hitPointsText->object());

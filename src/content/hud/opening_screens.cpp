@@ -63,7 +63,7 @@ void addBriefing(SceneObject& parent, UIController& display) {
     icon(orders, "medal", at(anchor::left, {36, 0}, {170, 170}));
     image(orders, "", at(anchor::left, {236, 0}, {1, 190}), edge);
     caption(orders, "Your orders", at(anchor::topLeft, {268, -28}, {400, 22}));
-    briefing.descriptionText = paragraph(orders, "", inset(268, margin, 40, 64), 26, Align::topLeft);
+    briefing.descriptionText = paragraph(orders, "", inset(268, margin, 40, 60), 28, Align::left);
     addBriefingBar(stage, briefing);
 
     briefing.sensitivity = addSensitivity(stage, at(anchor::top, {200 - briefingWidth / 2, -458}, {400, 76}));
