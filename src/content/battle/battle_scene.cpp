@@ -55,8 +55,8 @@ void addController(Scene& scene) {
 }
 
 void buildBattle(Scene& scene, const std::vector<StagePlan>& stages) {
-    // Tests and playtests come here without passing through the start scene.
-    if (!hub().eventManager) addServices(scene);
+    // The services are running already, except in tests; but the bridge to the host lasts only as long as a scene.
+    addServices(scene);
     scene.create("Pool").add<ObjectPool>().Entries = projectiles::poolEntries();
 
     Hud hud = buildHud(scene);
