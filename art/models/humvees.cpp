@@ -78,6 +78,7 @@ Mesh weaponStation(const Livery& livery) {
 Model humvee(const Livery& livery) {
     Model model{.shading = {.reach = 0.5f, .onGround = true}};
     Part& hull = model.part("hull", {}, carBody(livery));
+    hull.part("shade", {}, groundShade({2.5f, 4.7f}));
     const Mesh wheels = tyredWheel(wheelRadius - 0.01f, 0.36f, livery.paint.shade(0.8f)).at(0.97f, 0, 0).mirrored();
     for (const int number : {1, 2}) {
         const Vec3 axle{0, wheelRadius, number == 1 ? halfWheelbase : -halfWheelbase};

@@ -118,6 +118,7 @@ Mesh cannon(const Livery& livery) {
 Model tank(const Livery& livery) {
     Model model{.shading = {.reach = 0.6f, .onGround = true}};
     Part& hull = model.part("hull", {}, tankHull(livery));
+    hull.part("shade", {}, groundShade({3.7f, 6.2f}));
     int number = 0;
     const auto addAxle = [&](Vec3 at, float radius) {
         hull.part("axle_" + std::to_string(++number), at, roadWheels(radius, livery.paint.shade(0.85f)).at(at));

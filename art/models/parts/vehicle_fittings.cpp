@@ -1,5 +1,7 @@
 #include "models/parts/vehicle_fittings.h"
 
+#include <algorithm>
+
 #include "kit/kit.h"
 
 namespace art {
@@ -34,6 +36,19 @@ Mesh rocketPod(float radius, float length, const Livery& livery) {
     return (cylinder(radius, length, livery.paint.shade(0.75f), 8, radius * 0.15f) +
             cylinder(radius * 1.04f, length * 0.12f, gunBlack).at(0, length * 0.25f, 0) + tips.around(5))
         .alongZ();
+}
+
+Mesh groundShade(Vec2 size) {
+    constexpr float fringe = 0.45f, clearance = 0.06f;
+    const Points inner = chamferedY({0, clearance, 0}, size - Vec2{fringe, fringe}, 0.2f);
+    const Points outer = chamferedY({0, clearance, 0}, size + Vec2{fringe, fringe}, 0.5f);
+    Mesh shade = polygon(inner, black);
+    for (size_t i = 0, next = 1; i < inner.size(); ++i, next = (i + 1) % inner.size())
+        shade += polygon({inner[i], outer[i], outer[next], inner[next]}, black);
+    if (shade.faces.front().normal().y < 0) shade = shade.insideOut();
+    return shade.glowing().translucent(0.45f).withCorners([&](Corner& corner) {
+        if (std::ranges::find(outer, corner.position) != outer.end()) corner.colour.a = 0;
+    });
 }
 
 Mesh jerrycan(Colour colour) {

@@ -20,6 +20,8 @@ Mesh tyredWheel(float radius, float width, Colour hub);
 Mesh heavyMachineGun();
 /// Points along +z.
 Mesh rocketPod(float radius, float length, const Livery& livery);
+/// The gloom on the ground under a vehicle, where the sky does not reach. It fades out at its edge.
+Mesh groundShade(Vec2 size);
 Mesh jerrycan(Colour colour);
 Mesh whipAerial(Vec3 foot, float height);
 /// Slats in a frame, lying flat.

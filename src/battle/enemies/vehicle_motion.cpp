@@ -11,7 +11,8 @@ void RunningGear::onFrame() {
     constexpr float settlingRate = 6, puffsPerMetre = 2;
     if (frameTime() <= 0) return;
     const Vec3 here = object().position();
-    const Quat heading = fromAngles({0, object().angles().y, 0});
+    steer(here - last_.value_or(here));
+    const Quat heading = fromAngles({0, heading_, 0});
     const Vec3 along = heading * worldForward * (footprint.y / 2), across = heading * worldRight * (footprint.x / 2);
     const Vec3 slope = glm::cross(groundUnder(here + along) - groundUnder(here - along),
                                   groundUnder(here + across) - groundUnder(here - across));
@@ -23,6 +24,15 @@ void RunningGear::onFrame() {
     for (const auto& axle : axles) axle->rotate({glm::degrees(rolled / wheelRadius), 0, 0});
     for (const auto& puffs : dust->getAllInChildren<ParticleSystem>())
         puffs->setRate(std::abs(rolled) / frameTime() * puffsPerMetre);
+}
+
+/// The root may be looking at the player, but wheels only roll the way that they point.
+void RunningGear::steer(Vec3 travel) {
+    constexpr float pivotSpeed = 35, degreesPerMetre = 22;
+    const float distance = std::hypot(travel.x, travel.z);
+    const float wanted = distance > 0.001f ? glm::degrees(std::atan2(travel.x, travel.z)) : object().angles().y;
+    const float most = last_ ? pivotSpeed * frameTime() + degreesPerMetre * distance : unlimited;
+    heading_ += glm::clamp(angleDifference(heading_, wanted), -most, most);
 }
 
 Vec3 RunningGear::groundUnder(Vec3 point) const {

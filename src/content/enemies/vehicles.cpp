@@ -81,6 +81,7 @@ DestructionVehicle& buildVehicle(SceneObject& root, const VehicleBuild& build) {
 
 void addRunningGear(SceneObject& root, float wheelRadius, Vec2 footprint) {
     const Model& model = *root.get<Model>();
+    if (const auto wreck = root.get<Wreck>()) wreck->blownOff = model.part("shade");
     auto& gear = root.add<RunningGear>();
     gear.hull = model.part("hull");
     for (int number = 1; const auto axle = model.findPart(format("axle_{}", number)); ++number)

@@ -67,7 +67,10 @@ TEST_F(VehicleTest, BehaviourDecidesWhereItHalts) {
     std::vector<Ref<DestructionVehicle>> cars;
     for (const auto& [behaviour, x] : cases) cars.emplace_back(vehicle(humvee, behaviour));
     startBattle();
-    runFor(6);
+    runFor(1.5f);
+    for (const int driving : {2, 4})
+        EXPECT_THAT(cars[driving]->object().findChild("hull")->forward(), IsNear(worldRight, 0.01f)) << "no crabbing";
+    runFor(4.5f);
     for (std::size_t i = 0; i < cars.size(); ++i)
         EXPECT_NEAR(cars[i]->object().position().x, cases[i].second, 0.1f) << cases[i].first;
 }

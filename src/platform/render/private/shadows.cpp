@@ -59,6 +59,8 @@ void Shadows::update(const View& view, const Surfaces& surfaces, TriangleStream&
         draw(near_, view, surfaces, stream);
     }
     aim(moving_, view.eye + view.rotation * worldForward * (moving_.reach * 0.75f));
+    // Little that moves is shaded by this map, and a larger offset would part shadows from wheels and feet.
+    glPolygonOffset(0.9f, 1);
     movingCasters_ = draw(moving_, view, surfaces, stream);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
