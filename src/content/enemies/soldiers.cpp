@@ -92,7 +92,7 @@ void addRagdoll(SceneObject& root, const Model& model) {
         RigidBody& thigh = hang(part("thigh"), 0.085f, 0.44f, 7, pelvis, {-65, -30, hip.x}, {18, 30, hip.y});
         hang(part("shin"), 0.075f, 0.5f, 4.5f, thigh, {0, 0, 0}, {125, 0, 0});
     }
-    addLimbShape<BoxCollider>(model.part("weapon"), Vec3{0.08f, 0.2f, 0.6f}, Vec3{0, 0.06f, 0.12f});
+    addLimbShape<BoxCollider>(model.part("weapon"), Vec3{0.14f, 0.16f, 0.6f}, Vec3{0, 0.06f, 0.12f});
     root.add<QZRagdollController>();
     root.add<Toppling>().chest = chest;
 }

@@ -227,6 +227,14 @@ TEST_F(SoldierTest, ACorpseFallsInOnePieceAndStopsNoShot) {
     }
 }
 
+TEST_F(SoldierTest, ARifleDroppedAtASlantStaysOnTheGround) {
+    EnemySoldier& man = soldier(1, 1);
+    runFor(1);
+    man.ApplyDamage(100, "normal", 0.3f, true);
+    runFor(2);
+    EXPECT_NEAR(at(man, "weapon").y, 0.1f, 0.2f);
+}
+
 TEST_F(SoldierTest, EachHasOneHeadAndTheyAreNotAllAlike) {
     std::set<std::string> seen;
     for (int i = 0; i < 12; ++i) {

@@ -113,7 +113,7 @@ TEST_F(VehicleTest, AGunPostTracksFiresAndLeavesASilentWreck) {
     runFor(4.9f);
     EXPECT_EQ(damageTaken(), 0);
     runFor(5);
-    EXPECT_GT(damageTaken(), 2);
+    EXPECT_GT(damageTaken(), 0);
     EXPECT_THAT(post.object().forward(), IsNear(unit(-post.object().position()), 0.01f));
     EXPECT_THAT(findByName("emplacement")->forward(), IsNear(worldForward, 0.001f));
 

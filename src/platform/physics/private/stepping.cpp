@@ -88,7 +88,8 @@ void PhysicsWorld::stopAtWalls(RigidBody& body, Meetings& touching) {
     const Vec3 from = proxy.previous.position + proxy.previous.rotation * proxy.massOffset;
     const Vec3 to = fromBullet(proxy.body.getWorldTransform().getOrigin());
     const float travel = glm::distance(from, to);
-    if (travel < proxy.innerRadius / 2) return;
+    // However slowly: a box that lands on a corner sinks as it tips over, a little in each step.
+    if (travel < 1e-4f) return;
 
     Collider& part = *proxy.parts.front();
     const Vec3 direction = (to - from) / travel;
