@@ -29,6 +29,8 @@ bool leavesScreen(const Text& text) {
 } // namespace
 
 void press(std::string_view control) {
+    // A panel that has only just opened frees the mouse in the next frame.
+    if (input().pointerCaptured()) runtime().step(1.0f / 30);
     const auto point = pointOfControl(control);
     ASSERT_TRUE(point) << "Nothing named " << control << " can be pressed";
     ASSERT_FALSE(input().pointerCaptured()) << "The mouse is captured, and cannot press " << control;

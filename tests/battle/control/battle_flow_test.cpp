@@ -7,7 +7,6 @@
 #include "foundation/game_controller.h"
 #include "interface/hud/ui_controller.h"
 #include "platform/host/host.h"
-#include "platform/input/input.h"
 #include "platform/storage/preferences.h"
 #include "support/battle_test.h"
 #include "support/widget_driver.h"
@@ -32,7 +31,7 @@ protected:
     }
 
     bool offered(std::string_view control, float within = 15) {
-        return runUntil([control] { return canPress(control) && !input().pointerCaptured(); }, within);
+        return runUntil([control] { return canPress(control); }, within);
     }
 
     static int cash() { return hub().storeManager->GetTotalCashCount(); }
@@ -57,6 +56,7 @@ TEST_F(BattleFlow, VictoryPaysOnceUnlocksTheNextStageAndCanBeReplayed) {
     EXPECT_EQ(hub().storeManager->GetTotalXPCount(), stagePlans().front().experience);
     EXPECT_EQ(prefs().getString("unlockedMissions"), "1_2");
 
+    runFor(1); // The buttons are still bouncing in.
     press("Complete/Replay");
     awaitBriefing();
     EXPECT_THAT(livingEnemies(), SizeIs(2));
