@@ -89,7 +89,7 @@ void PhysicsWorld::stopAtWalls(RigidBody& body, Meetings& touching) {
     const Vec3 to = fromBullet(proxy.body.getWorldTransform().getOrigin());
     const float travel = glm::distance(from, to);
     // However slowly: a box that lands on a corner sinks as it tips over, a little in each step.
-    if (travel < 1e-4f) return;
+    if (travel < 1e-4f || proxy.parts.empty()) return;
 
     Collider& part = *proxy.parts.front();
     const Vec3 direction = (to - from) / travel;
