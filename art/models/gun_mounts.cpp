@@ -97,7 +97,7 @@ Model mountedGun() {
     Part& tilt = addMount(model, heavyMachineGun() + belt(9).at(-4, 5, 8), -33, 126);
     tilt +=
         (gunShield() + ammunitionCan().at(-22, -15, 8) + launchTube(6.5, 84).at(56, -2, 34).repeated(2, {0, -15, 0}) +
-         box({46, 4, 8}, gunmetal, 0.8).at(30, -10, 14))
+         box({46, 4, 8}, oliveDark, 0.8).at(30, -17, 26))
             .scaled(centimetre);
     tilt.marker("rockets", {0.56, -0.02, 0.8});
     return model;

@@ -7,7 +7,7 @@ using namespace palette;
 namespace {
 
 // The helicopter's origin is the middle of its cabin, at the height of the door gun.
-constexpr float floorY = -1.05f, roofY = 0.95f, sideX = 1.05f, doorHalf = 0.95f;
+constexpr float floorY = -1.05f, roofY = 1.15f, sideX = 1.05f, doorHalf = 0.9f;
 
 Mesh rivets(Vec3 first, int count, Vec3 step) {
     return sphere(0.011, steel, 4).at(first).repeated(count, step);
@@ -19,7 +19,7 @@ Mesh cabinSide() {
     for (const float end : {-1.f, 1.f}) {
         const float z = end * doorHalf;
         side += boxBetween({sideX - 0.04f, floorY, z}, {sideX + 0.04f, roofY, end * 1.7f}, olive, 0.02);
-        side += box({0.16, 2, 0.1}, oliveDark, 0.025).at(sideX, -0.05, z);
+        side += box({0.16, roofY - floorY, 0.1}, oliveDark, 0.025).at(sideX, (roofY + floorY) / 2, z);
         side += rivets({sideX - 0.082f, -0.9, z}, 12, {0, 0.15, 0});
         side += beam({sideX, roofY - 0.42f, z}, {sideX, roofY - 0.1f, z - end * 0.32f}, {0.15, 0.14}, oliveDark, 0.02);
         side += sweep(
@@ -33,6 +33,11 @@ Mesh cabinSide() {
     side += rivets({sideX - 0.082f, roofY - 0.12f, -0.75}, 11, {0, 0, 0.15});
     for (int i = 0; i < 10; ++i)
         side += box({0.14, 0.03, 0.19}, i % 2 ? black : yellow).at(sideX - 0.02f, floorY + 0.01f, -0.855f + 0.19f * i);
+    // The cabin lies in shadow, so it is painted pale inside.
+    side = side.paintedBy([](Vec3, Vec3 normal, Colour colour) {
+        const bool isOlive = colour.g == olive.g || colour.g == oliveDark.g;
+        return isOlive && normal.x < 0.5f ? mix(colour, stoneLight, 0.55f) : colour;
+    });
     const float skidY = floorY - 0.75f;
     return side + sweep({{1.5, skidY, -1.7}, {1.5, skidY, 2}, {1.5, skidY + 0.25f, 2.5}}, {0.05}, gunBlack);
 }
@@ -61,11 +66,11 @@ Model helicopter() {
                  olive);
     body += extrudeX({{-7.3, 0.7}, {-8.2, 2.2}, {-8.7, 2.2}, {-8.2, 0.5}}, 0.12, oliveDark, 0.03);
     body += box({2.2, 0.07, 0.55}, oliveDark, 0.02).at(0, 0.7, -6.2) +
-            box({1.3, 0.6, 2.8}, oliveDark, 0.18).at(0, 1.45, -0.4);
+            box({1.3, 0.6, 2.8}, oliveDark, 0.18).at(0, 1.6, -0.4);
     body += rocketPod().at(1.75, -1.15, 1.5).mirrored();
     // The post of the door gun.
-    body += sweep({{0.98, floorY, 0}, {0.98, -0.55, 0}, {1.2, -0.38, 0}, {1.2, -0.22, 0}}, {0.04}, gunmetal, 8);
-    body.marker("mount", {1.2, 0, 0}, {0, 90, 0});
+    body += sweep({{0.98, floorY, 0}, {0.98, -0.55, 0}, {0.85, -0.38, 0}, {0.85, -0.22, 0}}, {0.04}, gunmetal, 8);
+    body.marker("mount", {0.85, 0, 0}, {0, 90, 0});
     body.marker("rockets", {1.9, -1.1, 1.5});
 
     const Mesh blade =
@@ -74,7 +79,7 @@ Model helicopter() {
         "rotor", {0, 2.1, 0},
         (blade.around(4) + cylinder(0.4, 0.14, gunmetal) + cylinder(0.1, 0.6, steel).at(0, -0.3, 0)).at(0, 2.1, 0));
     model.clip("fly", 0.36f).turn("rotor", {{0, {}}, {0.36f, {0, 360, 0}, Ease::linear}});
-    model.shading.reach = 0.4f;
+    model.shading = {.occlusion = 0.3f, .reach = 0.3f};
     return model;
 }
 

@@ -25,7 +25,7 @@ struct Tracer {
 };
 
 // The player's fire is golden and the enemy's red, so that a glance tells whose it is.
-constexpr Tracer playerTracer{0xffd27a, 0.07f, 7}, enemyTracer{0xff5a30, 0.09f, 6};
+constexpr Tracer playerTracer{0xffd27a, 0.07f, 7}, enemyTracer{0xff5a30, 0.06f, 5};
 
 /// The look of a projectile is on children, which its script hides as it goes off.
 void addModel(SceneObject& projectile, std::string_view model) {
@@ -113,11 +113,23 @@ Script& addWarhead(SceneObject& projectile, float radius, const std::string& exp
     return warhead;
 }
 
+/// Add it before the script that ends the flight.
+void addImpacts(SceneObject& bullet) {
+    auto& effects = bullet.add<SurfaceImpacts>().effects;
+    for (const auto& [tag, name] : {std::pair("Untagged", "impact_dirt"),
+                                    {"Ground", "impact_dirt"},
+                                    {"concrete", "impact_concrete"},
+                                    {"wood", "impact_wood"},
+                                    {"water", "impact_water"}})
+        effects[tag] = effect(name);
+}
+
 Damage_Tps& makePooledBullet(SceneObject& bullet, int layer, float speed, Tracer tracer) {
     makeFly(bullet, layer);
     addTracer(bullet, tracer, speed);
     addMover<MoverBullet>(bullet, speed).IsPooled = true;
-    return addHarm<Damage_Tps>(bullet, effect("impact_plain"));
+    addImpacts(bullet);
+    return addHarm<Damage_Tps>(bullet, {});
 }
 
 Template playerBullet(std::string name, BulletType type, float damage) {
@@ -134,6 +146,7 @@ Template upgradedBullet(std::string name, BulletType type, float speed, Tracer t
                 makeFly(bullet, layers::playerProjectile);
                 addTracer(bullet, tracer, speed);
                 addMover<MoverBullet>(bullet, speed).Lifetime = 3;
+                addImpacts(bullet);
                 addHarm<Damage>(bullet, effect("impact_plain")).bulletType = type;
             }};
 }
@@ -143,6 +156,8 @@ Template hostileBullet(std::string name, float speed) {
                 Damage_Tps& harm = makePooledBullet(bullet, layers::enemyProjectile, speed, enemyTracer);
                 harm.isEnemyBullet = true;
                 harm.Damage_ = 1;
+                // A mark on the player's own collider would hang in the air before the camera.
+                harm.isDecalsNeeded = false;
             }};
 }
 

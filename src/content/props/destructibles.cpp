@@ -69,7 +69,7 @@ void buildFuelBarrel(SceneObject& barrel) {
 void buildBarrel(SceneObject& barrel) {
     barrel.setTag("metal");
     addDrum(barrel, "props/barrel");
-    barrel.add<RigidBody>(25);
+    barrel.add<RigidBody>(9);
     addSource(barrel);
     barrel.add<footsounds>().Sounds = soundVariants("impacts/barrel", 2);
     auto& burst = barrel.add<explosive>();

@@ -16,7 +16,7 @@ void buildJet(SceneObject& jet) {
     jet.add<Model>("projectiles/jet");
     jet.add<RigidBody>().useGravity = false;
     auto& mover = jet.add<MoverBullet>();
-    mover.Speed = 110;
+    mover.Speed = 70;
     mover.SpeedMax = 260;
     mover.SpeedMult = 40;
     mover.Lifetime = 8;

@@ -2,6 +2,7 @@
 #include "battle/player/rig_dressing.h"
 #include "battle/player/rig_movement.h"
 #include "battle/player/touch_look.h"
+#include "content/effects/effects.h"
 #include "content/enemies/builders.h"
 #include "content/layers.h"
 #include "content/projectiles/projectiles.h"
@@ -32,9 +33,12 @@ MouseLookingMachine& addLook(SceneObject& turn, SceneObject& tilt, int rig) {
 /// Puts the eye behind a gun mount's model, and arms its gun.
 WeaponLauncher& manGun(const Model& mount, Ref<SceneObject> aimMark, const Template& bullet, float interval,
                        std::string_view sounds) {
-    SceneObject& eye = mount.part("tilt").addChild("Eye", {0, 0.3f, -0.92f});
+    SceneObject& eye = mount.part("tilt").addChild("Eye", {0, 0.33f, -0.95f});
     addRigCamera(eye, 55).nearClip = 0.1f;
     auto& gun = addRigLauncher(eye, mount.part("muzzle"), aimMark, bullet, interval, soundVariants(sounds, 2));
+    // Smoke from a gun this fast and this near would hide the target.
+    gun.Muzzle = effect("muzzle_flash");
+    gun.MuzzleLifeTime = 0.03f;
     ejectCases(gun, mount.part("ejector"));
     mount.part("gun").add<Recoil>(gun, 0.035f, 0.12f);
     return gun;
@@ -78,7 +82,7 @@ SceneObject& buildDoorGunRig(Scene& scene, Hud& hud) {
 
     const Model& mount = helicopter.part("mount").add<Model>("rigs/door_gun");
     auto& look = addLook(mount.part("turn"), mount.part("tilt"), rigId::doorGun);
-    tuneLook(look, 75, -60, 20);
+    tuneLook(look, 55, -52, 20);
     look.rotationY = -18;
 
     const Ref<SceneObject> aimMark = hud.aimMarks[rigId::doorGun];
@@ -104,7 +108,7 @@ SceneObject& buildTankRig(Scene& scene, Hud& hud) {
     tuneLook(look, 360, -18, 35);
     look.rotationY = -4;
     SceneObject& boom = tilt.addChild("Boom");
-    boom.add<CameraBoom>(Vec3(0, 0.5f, -5), scenery);
+    boom.add<CameraBoom>(Vec3(1.5f, 0.3f, -6), scenery);
     const Camera& camera = addRigCamera(boom, 55);
 
     const Model& tank = rig.addChild("Chassis").add<Model>("vehicles/tank_friendly");

@@ -30,7 +30,7 @@ public:
 
     void build() {
         stage_.controllerId = plan_.rig;
-        stage_.isControllerMoveable = plan_.rig == rigId::walker;
+        stage_.isControllerMoveable = plan_.rig == rigId::walker || plan_.rig == rigId::body;
         stage_.levelTime = plan_.time;
         stage_.levelDescription = plan_.briefing;
         stage_.gun.gunItems = plan_.guns;

@@ -7,8 +7,12 @@
 
 namespace redoubt {
 
-void Clock::advance(float realSeconds) {
+void Clock::beginFrame(float realSeconds) {
+    ++frame;
     realFrameTime = std::clamp(realSeconds, 0.0f, longestFrame);
+}
+
+void Clock::advance() {
     frameTime = realFrameTime * scale;
     realTime += realFrameTime;
     gameTime += frameTime;

@@ -81,11 +81,11 @@ Runtime::~Runtime() {
 }
 
 void Runtime::step(float realSeconds) {
-    ++clock_->frame;
+    clock_->beginFrame(realSeconds);
     run(Phase::input);
     run(Phase::widgets);
 
-    clock_->advance(realSeconds);
+    clock_->advance();
     stepPhysics();
     for (const Phase phase : {Phase::afterPhysics, Phase::clips, Phase::stateMachines, Phase::paths, Phase::agents,
                               Phase::tweens, Phase::particles, Phase::playback})

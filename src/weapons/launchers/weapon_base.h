@@ -20,7 +20,7 @@ protected:
     /// The cosine between this object's forward axis and the way to another.
     float alignmentWith(const SceneObject& other) const;
     float distanceTo(const SceneObject& other) const;
-    /// The objects with a target tag in a cone ahead, nearest first.
+    /// The living objects with a target tag in a cone ahead, nearest first.
     std::vector<Ref<SceneObject>> targetsAhead(float leastAlignment, float range) const;
 };
 

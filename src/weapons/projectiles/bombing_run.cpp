@@ -13,8 +13,8 @@ namespace redoubt {
 
 namespace {
 
-constexpr float flightHeight = 26;
-constexpr float releaseDistance = 22; ///< Short of the target.
+constexpr float flightHeight = 21;
+constexpr float releaseDistance = 7; ///< Short of the target: steep enough to clear the roofs.
 
 } // namespace
 

@@ -128,4 +128,9 @@ Routine Damage_Tps::explode() {
     resendToPool();
 }
 
+void SurfaceImpacts::onContact(const Contact& contact) {
+    const auto found = effects.find(contact.object->tag());
+    if (found != effects.end()) instantiate(found->second, contact.point, rotationBetween(worldUp, contact.normal));
+}
+
 } // namespace redoubt

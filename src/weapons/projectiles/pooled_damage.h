@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "weapons/projectiles/damage_base.h"
@@ -32,6 +33,15 @@ private:
 
     std::optional<float> ownDamage_;
     Vec3 surfaceNormal_ = worldUp;
+};
+
+/// Shows where a bullet strikes, by the tag of the surface. A surface that is not listed shows nothing.
+class SurfaceImpacts final : public Component {
+public:
+    std::map<std::string, Template, std::less<>> effects;
+
+private:
+    void onContact(const Contact& contact) override;
 };
 
 } // namespace redoubt

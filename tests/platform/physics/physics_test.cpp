@@ -153,6 +153,19 @@ TEST_F(Physics, NothingFastPassesThroughAThinWall) {
     }
 }
 
+TEST_F(Physics, ThinThingsStayOnAMeshHoweverTheyLand) {
+    addGround();
+    for (int i = 0; i < 40; ++i) {
+        SceneObject& rifle = addBox("rifle", {i, 1.2f, 7}, {0.08f, 0.2f, 0.6f}, toAngles(dice().rotation()));
+        rifle.add<RigidBody>();
+    }
+    runFor(5);
+    for (const auto& body : findAll<RigidBody>()) {
+        EXPECT_GT(body->object().position().y, 0.03f);
+        EXPECT_LT(body->object().position().y, 0.12f);
+    }
+}
+
 TEST_F(Physics, AProjectileMovedByHandStrikesLimbsAndCharacters) {
     SceneObject& soldier = objectAt("soldier", {0, 0, 10});
     soldier.add<RigidBody>().setKinematic(true);

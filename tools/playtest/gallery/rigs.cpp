@@ -45,7 +45,11 @@ locations:
 }
 
 void turnView(Studio& studio, Vec2 counts) {
-    input().send(MouseTravelEvent{counts});
+    constexpr int frames = 8;
+    for (int i = 0; i <= frames; ++i) {
+        input().send(MouseTravelEvent{counts / float(frames)});
+        studio.step();
+    }
     studio.runFor(0.4f);
 }
 
@@ -60,7 +64,7 @@ void showRig(Studio& studio, std::string_view rigLines) {
     studio.tap(Key::MouseRight);
     studio.step(3);
     studio.snap();
-    turnView(studio, {520, 130});
+    turnView(studio, {380, -90});
     studio.snap();
 }
 
@@ -70,7 +74,8 @@ constexpr std::string_view body = "rig: body\nstart: {at: [-40, -60]}\ncover: [[
 constexpr std::string_view mountedGun = "rig: mounted_gun\nstart: {at: [-40, -60]}";
 constexpr std::string_view doorGun =
     "rig: door_gun\nstart: {at: [-38, 18, -78], turn: -90}\nride: {path: [[-60, 18, -78], [-90, 18, -60]], speed: 1}";
-constexpr std::string_view tank = "rig: tank\nstart: {at: [-40, -55]}\nride: {path: [[-40, -46]], speed: 1}";
+constexpr std::string_view tank =
+    "rig: tank\nstart: {at: [-40, -55]}\nride: {path: [[-40, -50], [-40, -46]], speed: 1}";
 
 void showBodyMoves(Studio& studio) {
     openSkirmish(studio, body);

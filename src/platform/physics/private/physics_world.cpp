@@ -44,6 +44,8 @@ struct Gatherer : Callback {
 PhysicsWorld::PhysicsWorld() {
     layersMet.fill(allLayers);
     bullet_.setForceUpdateAllAabbs(false);
+    // Scaled to a small body, the distance at which contacts are dropped is too short for it to come to rest.
+    dispatcher_.setDispatcherFlags(0);
     bullet_.setGravity({0, 0, 0});
     bullet_.getSolverInfo().m_numIterations = 16;
 }

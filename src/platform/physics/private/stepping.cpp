@@ -82,20 +82,25 @@ void PhysicsWorld::takeBack(RigidBody& body, Meetings& touching) {
     stopAtWalls(body, touching);
 }
 
-// Bullet pushes a body out of a wall on whichever side its centre is, so the centre must never cross one.
+// Bullet pushes a body out of a wall on whichever side its centre is, so the centre must never cross one:
+// neither in one fast step, nor by creeping as a thin body rocks from end to end.
 void PhysicsWorld::stopAtWalls(RigidBody& body, Meetings& touching) {
     BodyProxy& proxy = *body.proxy_;
     const Vec3 from = proxy.previous.position + proxy.previous.rotation * proxy.massOffset;
     const Vec3 to = fromBullet(proxy.body.getWorldTransform().getOrigin());
     const float travel = glm::distance(from, to);
+<<<<<<< Updated upstream
     // However slowly: a box that lands on a corner sinks as it tips over, a little in each step.
     if (travel < 1e-4f || proxy.parts.empty()) return;
+=======
+    if (proxy.parts.empty() || travel == 0) return;
+>>>>>>> Stashed changes
 
     Collider& part = *proxy.parts.front();
     const Vec3 direction = (to - from) / travel;
-    geometry::Impact nearest{travel, {}};
+    geometry::Impact nearest{travel + proxy.innerRadius / 4, {}};
     Collider* wall = nullptr;
-    for (Collider* other : collidersAlong(from, to)) {
+    for (Collider* other : collidersAlong(from, from + direction * nearest.distance)) {
         if (other->proxy_->partOf || !meet(part, *other)) continue;
         const auto impact = geometry::castRay(from, direction, nearest.distance, other->proxy_->object);
         if (!impact || impact->startedInside) continue;

@@ -15,7 +15,9 @@ struct Clock {
     float scale = 1;
     std::int64_t frame = 0;
 
-    void advance(float realSeconds);
+    /// Input turns travel into rates, and so needs the length of the frame before time moves.
+    void beginFrame(float realSeconds);
+    void advance();
 };
 
 Clock& gameClock();
