@@ -89,12 +89,7 @@ void PhysicsWorld::stopAtWalls(RigidBody& body, Meetings& touching) {
     const Vec3 from = proxy.previous.position + proxy.previous.rotation * proxy.massOffset;
     const Vec3 to = fromBullet(proxy.body.getWorldTransform().getOrigin());
     const float travel = glm::distance(from, to);
-<<<<<<< Updated upstream
-    // However slowly: a box that lands on a corner sinks as it tips over, a little in each step.
-    if (travel < 1e-4f || proxy.parts.empty()) return;
-=======
     if (proxy.parts.empty() || travel == 0) return;
->>>>>>> Stashed changes
 
     Collider& part = *proxy.parts.front();
     const Vec3 direction = (to - from) / travel;
