@@ -16,10 +16,6 @@ void play(void (SoundController::*sound)()) {
 
 } // namespace
 
-void click() {
-    play(&SoundController::PlayButtonClick);
-}
-
 void purchase() {
     play(&SoundController::PlayStoreProduct);
 }

@@ -7,7 +7,6 @@
 // How the economy's screens answer the player. A service that the scene lacks is skipped.
 namespace redoubt::feedback {
 
-void click();
 void purchase();
 void claim();
 void gift();

@@ -108,7 +108,7 @@ TEST_F(Store, OverAFrozenBattleItPaysForAVideoAndCanBeLeft) {
     EXPECT_EQ(cash(), 500 - wallet().mediPackCoinPrice[0]);
     EXPECT_TRUE(isShown(std::to_string(cash())));
 
-    press("Resume");
+    press("Store/Back");
     EXPECT_FALSE(store->isActive());
     EXPECT_EQ(timeScale(), 1);
 }

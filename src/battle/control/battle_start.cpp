@@ -26,14 +26,11 @@
 #include "weapons/launchers/weapon_controller.h"
 
 namespace redoubt {
-namespace {
 
-float armourPoints(int selectedArmour) {
+float GameSceneController::armourPoints(int selectedArmour) {
     constexpr float points[] = {100, 120, 140, 160};
     return selectedArmour >= 0 && selectedArmour < std::ssize(points) ? points[selectedArmour] : points[0];
 }
-
-} // namespace
 
 std::string GameSceneController::environmentOf(int mission, int stage) {
     return mission == 1 && stage <= 4 ? "Scene_1" : "Scene_2";

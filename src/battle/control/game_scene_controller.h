@@ -84,6 +84,8 @@ public:
     void endSpecificAnimationOperation();
     void ShowShotBadge(std::string_view part);
     void AlertEnemies();
+    /// How much damage an armour of the store takes.
+    static float armourPoints(int selectedArmour);
     void SetPlayersHealth(float damage);
     void RefillHealth();
     void healthCollectedIncrement() { RefillHealth(); }

@@ -1,5 +1,6 @@
 #include "content/economy/shop_parts.h"
 
+#include "content/theme/motion.h"
 #include "economy/store/not_enough_panel.h"
 #include "interface/menus/free_cash.h"
 #include "platform/core/format.h"
@@ -10,12 +11,6 @@ namespace redoubt {
 using namespace theme;
 
 namespace {
-
-class SlowTurn final : public Component {
-    static constexpr float degreesPerSecond = 14;
-
-    void onFrame() override { object().rotate({0, 0, -degreesPerSecond * realFrameTime()}); }
-};
 
 template <class Player, class Value>
 void addTween(SceneObject& object, Value from, Value to, float seconds, Ease ease) {
@@ -56,7 +51,7 @@ void addGlow(SceneObject& parent, const Placement& place, Color color) {
 
 SceneObject& addRays(SceneObject& parent, const Placement& place, float opacity) {
     SceneObject& rays = image(parent, "ui/rays", place, faded(amber, opacity)).object();
-    rays.add<SlowTurn>();
+    rays.add<Spin>(-14.f);
     return rays;
 }
 

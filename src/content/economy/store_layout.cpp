@@ -37,7 +37,7 @@ public:
         store_.storeScreenId = medicalPage;
     }
 
-    StoreUIController& build(std::string continueText) {
+    StoreUIController& build(std::string continueText, std::string_view continueIcon) {
         const StoreOffers offers = readOffers();
         store_.mediPackTotalCount = addStock(addTab(medicalPage, "Medical packs", "economy/medkit"));
         addTab(armourPage, "Armour", "economy/armour_2");
@@ -51,9 +51,9 @@ public:
         addPackPage(airStrikePage, "economy/air_strike", "Calls in bombers on the enemy's position.", offers.airStrikes,
                     &StoreUIController::AirStrikePackClicked);
 
-        Button& go =
-            withKey(primaryButton(body_, std::move(continueText), at(anchor::bottomLeft, {}, {tabWidth, 66}), "play"),
-                    Key::Enter);
+        Button& go = withKey(
+            primaryButton(body_, std::move(continueText), at(anchor::bottomLeft, {}, {tabWidth, 66}), continueIcon),
+            Key::Enter);
         go.clicked.connect(store_, &StoreUIController::ContinuePressed);
         store_.continueBtn = go.object();
         return store_;
@@ -177,7 +177,8 @@ private:
             addGlow(tile, centredAt(anchor::top, {0, -138}, {276, 276}));
             addHeap(tile, picture, offers[index].amount, centredAt(anchor::top, {0, -138}, {220, 220}));
             heading(tile, format("X {}", offers[index].amount), alongBottom(50, 96), 44);
-            Button& price = secondaryButton(tile, std::to_string(offers[index].price), at(anchor::bottom, {0, margin}, {150, 60}), "coin");
+            Button& price = secondaryButton(tile, std::to_string(offers[index].price),
+                                            at(anchor::bottom, {0, margin}, {150, 60}), "coin");
             price.object().setName(format("Offer {}", index));
             price.clicked.connect(store_, buy, index);
         }
@@ -192,7 +193,7 @@ private:
 
 SceneObject& addMenuStore(SceneObject& parent, LoadingGamePlay& battleLoader) {
     const ShopScreen screen = addShopScreen(parent, "Store", "Store");
-    StoreBuilder(screen).build("To battle").loadingGamePlay = battleLoader;
+    StoreBuilder(screen).build("To battle", "play").loadingGamePlay = battleLoader;
     return screen.root;
 }
 
@@ -207,7 +208,7 @@ SceneObject& addBattleStore(SceneObject& parent) {
     currencyChip(screen.panel, "cash", at(anchor::topRight, {-margin, -18}, {150, 40}))
         .object()
         .add<BalanceReadout>(&StoreManager::GetTotalCashCount);
-    StoreBuilder(screen).build("Resume").isGamePlay = true;
+    StoreBuilder(screen).build("Back", "back").isGamePlay = true;
     return screen.root;
 }
 

@@ -1,4 +1,5 @@
 #include "content/hud/panels.h"
+#include "economy/store/store_screen.h"
 #include "foundation/sound_controller.h"
 #include "interface/hud/screen_effects.h"
 #include "interface/hud/ui_controller.h"
@@ -32,8 +33,12 @@ void addStorePopup(SceneObject& parent, UIController& display) {
     clicking(withKey(secondaryButton(popup.panel, "Cancel", half(anchor::bottomLeft, width)), Key::Escape))
         .clicked.connect(display, &UIController::storePopUpCancel, 0);
     Button& store = clicking(primaryButton(popup.panel, "Store", half(anchor::bottomRight, width), "store"));
-    store.clicked.connect(display, &UIController::storePopUpCancel, 0);
-    store.clicked.connect(display, &UIController::OpenInApp);
+    // Not `OpenInApp`, which would tell even a rich player that they cannot pay.
+    store.clicked.connect([&display] {
+        display.storePopUpUI->setActive(false);
+        display.storeUI->get<StoreUIController>()->checkForTimescale = true;
+        display.showStore();
+    });
 }
 
 void addGiftPopup(SceneObject& parent, UIController& display) {

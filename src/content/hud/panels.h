@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/hud/hud.h"
+#include "content/theme/motion.h"
 #include "content/theme/theme.h"
 
 // The parts that `buildHud` puts together. Each adds its panels to `parent` and wires them to the display.
@@ -43,16 +44,5 @@ inline SceneObject& hidden(SceneObject& object) {
 inline SceneObject& addStage(SceneObject& parent) {
     return addWidget(parent, "Stage", centred({1280, 720}));
 }
-
-/// Turns its widget at a steady rate, also while the game is paused.
-class Spin final : public Component {
-public:
-    explicit Spin(float degreesPerSecond) : rate_(degreesPerSecond) {}
-
-private:
-    void onFrame() override { object().rotate({0, 0, rate_ * realFrameTime()}); }
-
-    float rate_;
-};
 
 } // namespace redoubt

@@ -3,21 +3,11 @@
 #include "content/hud/panels.h"
 #include "interface/hud/ui_controller.h"
 #include "interface/results/result_animations.h"
-#include "platform/ui/tween.h"
 
 namespace redoubt {
 namespace {
 
 using namespace theme;
-
-/// Fades its object in each time it is shown.
-class FadeIn final : public Component {
-    void onActivate() override {
-        OpacityGroup& group = *object().get<OpacityGroup>();
-        group.setOpacity(0);
-        playTweens(*this, {tween::fade(group, 1, 1.5f)});
-    }
-};
 
 Placement inButtonRow(int slot, int slots, float width) {
     constexpr float gap = 14;
@@ -127,8 +117,7 @@ void addCompleteScreen(SceneObject& parent, UIController& display) {
 
 void addResultScreens(SceneObject& parent, UIController& display) {
     SceneObject& fader = hidden(backdrop(parent, "Fader", 0.45f));
-    fader.add<OpacityGroup>();
-    fader.add<FadeIn>();
+    fader.add<FadeIn>(1.5f);
     display.fader = fader;
     addFailedScreen(parent, display);
     addCompleteScreen(parent, display);

@@ -1,23 +1,16 @@
 #include "content/menus/menu_plan.h"
 #include "content/menus/menu_screens.h"
+#include "content/theme/motion.h"
 #include "content/theme/theme.h"
 #include "foundation/game_controller.h"
 #include "interface/menus/mission_selection.h"
 #include "interface/menus/stage_selection.h"
 #include "platform/core/format.h"
-#include "platform/ui/tween.h"
 
 namespace redoubt {
 namespace {
 
-/// Fades its object in, each time it is shown.
-class FadeIn final : public Component {
-    void onActivate() override {
-        auto& group = object().getOrAdd<OpacityGroup>();
-        group.setOpacity(0);
-        playTweens(*this, {tween::fade(group, 1, 0.2f)});
-    }
-};
+constexpr float fadeSeconds = 0.2f;
 
 /// Every visit to the screen begins with no stage selected, so the last one's details must go.
 class BlankBriefing final : public Component {
@@ -57,7 +50,8 @@ void addMissionCard(SceneObject& body, MissionSelectionUI& selection, int number
     const int unlocked = hub().getUnlockedMissions(), stages = hub().totalLevels;
     const int reached = number < unlocked ? stages : number == unlocked ? hub().getUnlockedLevels() : 0;
     for (int stage = 0; stage < stages; ++stage)
-        theme::image(words, "", at(anchor::bottomLeft, {stage * 65.5f, 6}, {60, 6}), stage < reached ? theme::amber : theme::edge);
+        theme::image(words, "", at(anchor::bottomLeft, {stage * 65.5f, 6}, {60, 6}),
+                     stage < reached ? theme::amber : theme::edge);
 
     SceneObject& lock = theme::plate(card, inset(), theme::faded(theme::ink, 0.62f)).object();
     theme::icon(lock, "lock", centredAt(anchor::top, {0, -posterHeight / 2}, {84, 84}), theme::white);
@@ -69,7 +63,7 @@ void addMissionCard(SceneObject& body, MissionSelectionUI& selection, int number
 
 void addStageButton(SceneObject& map, int mission, int stage, const Placement& place) {
     SceneObject& object = addWidget(map, format("Stage {}-{}", mission, stage), place);
-    object.add<FadeIn>();
+    object.add<theme::FadeIn>(fadeSeconds);
     auto& item = object.add<LevelSelectionItem>();
     item.lvlNumb = stage;
     item.thumb = object.add<Image>();
@@ -81,14 +75,16 @@ void addStageButton(SceneObject& map, int mission, int stage, const Placement& p
 MapSelectionItem& addMap(SceneObject& maps, int number, const MissionCard& mission) {
     constexpr float height = 168, gap = 16, firstStage = 246, stagePitch = 112;
     SceneObject& card = theme::card(maps, "Map", alongTop(height, (number - 1) * (height + gap)), theme::slate);
-    theme::image(card, mission.picture, alongLeft(173, 6, 6), Color(Vec3(number > hub().getUnlockedMissions() ? 0.4f : 1), 1));
+    theme::image(card, mission.picture, alongLeft(173, 6, 6),
+                 Color(Vec3(number > hub().getUnlockedMissions() ? 0.4f : 1), 1));
     theme::heading(card, mission.title, at(anchor::topLeft, {204, -12}, {400, 36}), 26, Align::left);
     theme::caption(card, format("Mission {}", number), at(anchor::topRight, {-20, -12}, {130, 36}), Align::right);
 
     const int stages = hub().totalLevels;
     theme::image(card, "", at(anchor::bottomLeft, {firstStage, 61}, {(stages - 1) * stagePitch, 3}), theme::steel);
     for (int stage = 1; stage <= stages; ++stage)
-        addStageButton(card, number, stage, centredAt(anchor::bottomLeft, {firstStage + (stage - 1) * stagePitch, 62}, {81, 88}));
+        addStageButton(card, number, stage,
+                       centredAt(anchor::bottomLeft, {firstStage + (stage - 1) * stagePitch, 62}, {81, 88}));
     auto& map = card.add<MapSelectionItem>();
     map.missionId = number;
     return map;
@@ -100,11 +96,12 @@ void addBriefing(SceneObject& body, LevelSelectionUI& stages) {
     stages.lvlNumbText = theme::heading(panel, "", at(anchor::topRight, {}, {90, 44}), 36, Align::right, theme::amber);
     theme::image(panel, "", alongTop(1, 54), theme::edge);
     stages.objectives = theme::paragraph(panel, "", inset(0, 200, 0, 72), 22, Align::topLeft);
-    stages.objectives->object().add<FadeIn>();
+    stages.objectives->object().add<theme::FadeIn>(fadeSeconds);
 
     theme::caption(panel, "Reward", at(anchor::bottomLeft, {0, 144}, {160, 44}));
     stages.cash = theme::currencyChip(panel, "cash", at(anchor::bottomRight, {0, 144}, {160, 44}));
-    theme::secondaryButton(panel, "Missions", alongBottom(48, 80), "flag").clicked.connect(stages, &LevelSelectionUI::BackClicked);
+    theme::secondaryButton(panel, "Missions", alongBottom(48, 80), "flag")
+        .clicked.connect(stages, &LevelSelectionUI::BackClicked);
     theme::withKey(theme::primaryButton(panel, "Next", alongBottom(66), "forward"), Key::Enter)
         .clicked.connect(stages, &LevelSelectionUI::NextButton);
 }

@@ -2,6 +2,7 @@
 
 #include "economy/achievements/reward_popup.h"
 #include "economy/feedback.h"
+#include "foundation/sound_controller.h"
 #include "platform/core/log.h"
 
 namespace redoubt {
@@ -27,12 +28,12 @@ void TaskPanelUI::setSelectedBtn(int tab) {
     if (tab == screenId) return;
     screenId = tab;
     showTab();
-    feedback::click();
+    playButtonClick();
 }
 
 void TaskPanelUI::Exit() {
     feedback::showMainMenu();
-    feedback::click();
+    playButtonClick();
 }
 
 void TaskPanelUI::PlayRewardAnimation() {

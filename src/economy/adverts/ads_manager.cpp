@@ -16,4 +16,17 @@ void QZAdsManager::didCompleteRewardedVideo(int reward) {
     rewardedVideoCB = nullptr;
 }
 
+bool requestVideo(Component& asker, std::initializer_list<int> networks, std::function<void(int)> watched) {
+    const Ref<QZAdsManager> adverts = hub().adsManager;
+    if (!adverts) return false;
+    adverts->rewardedVideoCB = [asker = Ref(asker), watched](int type) {
+        if (asker) watched(type);
+    };
+    for (const int network : networks) {
+        if (adverts->ShowRewardedVideo(network)) return true;
+    }
+    adverts->rewardedVideoCB = nullptr;
+    return false;
+}
+
 } // namespace redoubt

@@ -33,4 +33,8 @@ private:
     void onAlive() override;
 };
 
+/// Asks the advert facade for a rewarded video from each network in turn. `watched` is called only while `asker`
+/// exists.
+bool requestVideo(Component& asker, std::initializer_list<int> networks, std::function<void(int)> watched);
+
 } // namespace redoubt

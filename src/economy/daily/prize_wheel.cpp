@@ -10,6 +10,7 @@
 #include "economy/wallet/store_manager.h"
 #include "foundation/constants.h"
 #include "foundation/game_controller.h"
+#include "foundation/sound_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/scene/find.h"
@@ -116,7 +117,7 @@ void DailyLoginUIController::checkAndSpin() {
         hub().storeManager->consumeCoins(spinPrice);
         feedback::walletChanged();
     }
-    feedback::click();
+    playButtonClick();
 }
 
 void DailyLoginUIController::spinComplete(int prizeId, bool isRegular) {

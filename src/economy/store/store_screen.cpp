@@ -5,6 +5,8 @@
 #include "economy/wallet/store_manager.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_controller.h"
+#include "foundation/sound_controller.h"
+#include "interface/hud/ui_controller.h"
 #include "interface/startup/battle_loading.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
@@ -80,7 +82,7 @@ void StoreUIController::switchTo(int screenId) {
 void StoreUIController::MainScreenitemClicked(int screenId) {
     previousScreenId = storeScreenId;
     switchTo(screenId);
-    feedback::click();
+    playButtonClick();
 }
 
 void StoreUIController::showMediPack() {
@@ -93,7 +95,7 @@ void StoreUIController::showMediPack() {
 void StoreUIController::MediPackClicked(int offer) {
     mediPackIndex = offer;
     showMediPack();
-    feedback::click();
+    playButtonClick();
 }
 
 void StoreUIController::MediPackRightClicked() {
@@ -117,7 +119,7 @@ void StoreUIController::MediPackBuyClicked() {
         feedback::purchase();
     }
     feedback::walletChanged();
-    feedback::click();
+    playButtonClick();
 }
 
 void StoreUIController::buyForCoins(int price, void (StoreManager::*give)(int), int count) {
@@ -165,7 +167,7 @@ void StoreUIController::showArmour() {
 void StoreUIController::ArmourPackClicked(int armour) {
     armourPackIndex = armour;
     showArmour();
-    feedback::click();
+    playButtonClick();
 }
 
 void StoreUIController::ArmourRightClicked() {
@@ -184,7 +186,7 @@ void StoreUIController::ArmourPackBuyClicked() {
     } else if (wallet.GetTotalCashCount() < price) {
         notEnoughCoins();
         feedback::walletChanged();
-        feedback::click();
+        playButtonClick();
     } else {
         wallet.consumeCash(price);
         wallet.setArmourPurchased(armourPackIndex);
@@ -196,7 +198,7 @@ void StoreUIController::ArmourPackBuyClicked() {
 }
 
 void StoreUIController::BackClicked() {
-    feedback::click();
+    playButtonClick();
     if (storeScreenId == overlayScreen) {
         switchTo(previousScreenId);
     } else if (storeScreenId == lastScreen) {
@@ -204,18 +206,19 @@ void StoreUIController::BackClicked() {
     } else if (storeScreenId < lastScreen) {
         object().setActive(false);
         feedback::showMainMenu();
+        if (const auto display = findFirst<UIController>()) display->UpdateAllLabels();
         if (std::exchange(checkForTimescale, false)) setTimeScale(1);
     }
 }
 
 void StoreUIController::ContinuePressed() {
     if (isGamePlay) return BackClicked();
-    feedback::click();
+    playButtonClick();
     startClicked();
 }
 
 void StoreUIController::startClicked() {
-    feedback::click();
+    playButtonClick();
     if (loadingGamePlay) loadingGamePlay->LoadScene();
 }
 

@@ -6,6 +6,7 @@
 #include "economy/wallet/store_manager.h"
 #include "economy/wallet/weapon_manager_store.h"
 #include "foundation/game_controller.h"
+#include "foundation/sound_controller.h"
 #include "platform/core/log.h"
 #include "platform/scene/find.h"
 #include "platform/ui/image.h"
@@ -46,7 +47,7 @@ void WeaponsUIController::turnTo(int gunId) {
     currentGunId = gunId;
     UpdateUIDetails();
     logInfo("{}", gunId);
-    feedback::click();
+    playButtonClick();
 }
 
 void WeaponsUIController::setSelectedItem() {

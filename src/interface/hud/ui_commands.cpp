@@ -5,6 +5,7 @@
 #include "battle/player/rig_registry.h"
 #include "battle/stage/air_strike.h"
 #include "economy/adverts/ads_manager.h"
+#include "economy/feedback.h"
 #include "economy/wallet/store_manager.h"
 #include "foundation/game_controller.h"
 #include "foundation/sound_controller.h"
@@ -42,10 +43,6 @@ bool launchRocket(AllGameControllers& rigs) {
 
 bool hasEnded(const GameSceneController& battle) {
     return battle.isGameOver || battle.isGameCompleted;
-}
-
-void playProductSound() {
-    if (hub().soundController) hub().soundController->PlayStoreProduct();
 }
 
 } // namespace
@@ -155,7 +152,7 @@ void UIController::MediPackTapped() {
         hub().uiPopUpManager->NotEnoughText("Not enough items! ! !");
     } else if (battle.PlayerHealth < GameSceneController::fullHealth && !hasEnded(battle)) {
         battle.RefillHealth();
-        playProductSound();
+        feedback::purchase();
         hub().storeManager->GiveMediPack(-1);
     }
     updateMediPackCount();
@@ -171,12 +168,16 @@ void UIController::putOnArmour() {
     StoreManager& wallet = *hub().storeManager;
     const int armour = wallet.GetSelectedArmour();
     if (armour == StoreManager::noArmour) return;
+    // It may have been bought since the battle began, even after another was used up.
+    hub().gameSceneController->armourHealth = GameSceneController::armourPoints(armour);
+    scaleArmourBar(armour);
+    setArmourHealth(hub().gameSceneController->armourHealth);
     showArmourBar();
     playerArmourButton->setActive(false);
     prefs().setInt(olderArmourKey, -1);
     wallet.SetSelectedArmourNone();
     wallet.consumeArmour(armour);
-    playProductSound();
+    feedback::purchase();
 }
 
 void UIController::ShowStorePopUp(int) {

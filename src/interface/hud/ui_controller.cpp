@@ -178,13 +178,17 @@ void UIController::updateLimitedMissileCount() {
 }
 
 void UIController::initialiseUI() {
-    const StoreManager& wallet = *hub().storeManager;
-    const int armour = wallet.GetSelectedArmour();
+    const int armour = hub().storeManager->GetSelectedArmour();
+    if (armour != StoreManager::noArmour) playerArmourButton->setActive(true);
+    // The bar of an armour that is being worn stays as it is.
+    if (hub().gameSceneController->isArmourSelected) return;
     hideArmourBar();
-    if (armour == StoreManager::noArmour) return;
-    playerArmourButton->setActive(true);
-    if (armour >= 0 && armour < std::ssize(wallet.armourPackItemCount))
-        armourVal = float(wallet.armourPackItemCount[armour]);
+    scaleArmourBar(armour);
+}
+
+void UIController::scaleArmourBar(int armour) {
+    const std::vector<int>& strengths = hub().storeManager->armourPackItemCount;
+    if (armour >= 0 && armour < std::ssize(strengths)) armourVal = float(strengths[armour]);
 }
 
 void UIController::showShotTypeText(std::string text) {

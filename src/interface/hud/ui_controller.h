@@ -157,6 +157,7 @@ private:
 
     SceneObject& currentPanel() const;
     void initialiseUI();
+    void scaleArmourBar(int armour);
     void setInitialMissionStats();
     void playAlertSound();
     void showResult(SceneObject& screen);

@@ -10,12 +10,8 @@
 
 namespace redoubt {
 
-bool requestFreeCashVideo() {
-    if (const Ref<QZAdsManager> ads = hub().adsManager) {
-        ads->rewardedVideoCB = [](int) { payForVideo(); };
-        if (ads->ShowRewardedVideo(2) || ads->ShowRewardedVideo(1)) return true;
-        ads->rewardedVideoCB = nullptr;
-    }
+bool requestFreeCashVideo(Component& asker) {
+    if (requestVideo(asker, {2, 1}, [](int) { payForVideo(); })) return true;
     hub().uiPopUpManager->NotEnoughText("Video Not Available !!!");
     return false;
 }

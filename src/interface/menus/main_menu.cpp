@@ -65,7 +65,7 @@ void MainMenuUIController::SetVideo() {
 }
 
 void MainMenuUIController::WatchVideo() {
-    if (requestFreeCashVideo()) watchAdPanel->setActive(false);
+    if (requestFreeCashVideo(*this)) watchAdPanel->setActive(false);
 }
 
 void MainMenuUIController::ratePressed() {

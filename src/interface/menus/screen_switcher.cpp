@@ -4,6 +4,7 @@
 
 #include "foundation/game_controller.h"
 #include "foundation/sound_controller.h"
+#include "interface/hud/stepped_fade.h"
 #include "interface/menus/top_bar.h"
 #include "platform/input/input.h"
 #include "platform/scene/find.h"
@@ -42,11 +43,7 @@ void ScreenFader::rewind() {
 Routine ScreenFader::fade() {
     rewind();
     co_await seconds(0.1f);
-    const float target = isForward ? 1 : 0;
-    while (cg->opacity() != target) {
-        cg->setOpacity(moveTowards(cg->opacity(), target, 0.03f));
-        co_await seconds(speed);
-    }
+    co_await fadeInSteps(cg, isForward ? 0.03f : -0.03f, speed);
     if (autoHide) object().setActive(false);
 }
 

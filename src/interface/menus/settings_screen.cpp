@@ -4,18 +4,13 @@
 #include "foundation/constants.h"
 #include "foundation/game_controller.h"
 #include "foundation/sound_controller.h"
+#include "interface/hud/sensitivity_slider.h"
 #include "interface/menus/screen_switcher.h"
 #include "platform/scene/runtime.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/slider.h"
 
 namespace redoubt {
-namespace {
-
-/// The sensitivity with the slider at 0.
-constexpr float leastSensitivity = 0.5f;
-
-} // namespace
 
 void SettingsUIController::SettingBtnsClicked(std::string_view action) {
     if (action != "Back") return;
@@ -40,7 +35,7 @@ void SettingsUIController::SoundClicked() {
 }
 
 void SettingsUIController::sensitivityChanged() {
-    Constants::setSensitivity(sensitivitySlider->value() + leastSensitivity);
+    storeSensitivity(*sensitivitySlider);
 }
 
 void SettingsUIController::onActivate() {
@@ -52,7 +47,7 @@ void SettingsUIController::setBtns() {
     if (!prefs().has("music")) Constants::setMusic(0);
     if (!prefs().has("sound")) Constants::setSound(0);
     showSwitches();
-    sensitivitySlider->setValue(Constants::getSensitivity() - leastSensitivity);
+    showSensitivity(*sensitivitySlider);
 }
 
 void SettingsUIController::showSwitches() {

@@ -21,7 +21,7 @@ public:
     Ref<Text> xpCount;
 
     void ButtonClicks(std::string_view action);
-    void WatchVideo() { requestFreeCashVideo(); }
+    void WatchVideo() { requestFreeCashVideo(*this); }
     void OnFinished(int /*rewardType*/) { payForVideo(); }
 
     void updateTopBar();

@@ -14,19 +14,6 @@ bool canAfford(int cash) {
     return false;
 }
 
-bool requestVideo(Component& asker, std::initializer_list<int> networks, std::function<void(int)> watched) {
-    const Ref<QZAdsManager> adverts = hub().adsManager;
-    if (!adverts) return false;
-    adverts->rewardedVideoCB = [asker = Ref(asker), watched](int type) {
-        if (asker) watched(type);
-    };
-    for (const int network : networks) {
-        if (adverts->ShowRewardedVideo(network)) return true;
-    }
-    adverts->rewardedVideoCB = nullptr;
-    return false;
-}
-
 void requestContinueVideo(Component& screen, std::function<void(int)> watched) {
     if (!requestVideo(screen, {1, 2}, std::move(watched)))
         showFloatingMessage("Video Not Available!!!", screen.object());
