@@ -13,7 +13,8 @@ bool playStage(int mission, int stage, const std::filesystem::path& shotsFolder,
 /// From the start scene and an empty save, through the menus and shops, wins every stage.
 bool playCampaign(std::uint64_t seed);
 
-/// Sends random input for that much game time.
+/// Sends random input for that much game time. No balance may fall below 0, the main menu must stay within reach,
+/// and an hour must show every screen.
 bool playAtRandom(float minutes, std::uint64_t seed);
 
 /// Prints figures for loading, simulating, drawing and memory.

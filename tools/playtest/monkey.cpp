@@ -1,15 +1,19 @@
 #include <iostream>
 #include <set>
 
+#include "battle/control/game_scene_controller.h"
 #include "content/stages/stage_plan.h"
 #include "economy/wallet/store_manager.h"
 #include "foundation/game_controller.h"
+#include "platform/core/error.h"
 #include "platform/input/input.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/interface.h"
+#include "platform/ui/text.h"
 #include "playtest/battle.h"
 #include "playtest/commands.h"
 #include "playtest/game_run.h"
+#include "playtest/screen_census.h"
 
 namespace redoubt {
 namespace {
@@ -28,6 +32,15 @@ public:
         if (oneIn(900)) input().send(FocusEvent{false});
         if (oneIn(20)) input().send(FocusEvent{true});
         if (oneIn(1500)) screen().size = {chance_.whole(640, 2560), chance_.whole(360, 1440)};
+    }
+
+    /// Lets go of everything, and leaves the window as it found it.
+    void leave() {
+        for (const Key key : std::exchange(heldKeys_, {})) input().send(KeyEvent{key, false});
+        for (const int finger : std::exchange(fingersDown_, {}))
+            input().send(TouchEvent{TouchEvent::Kind::Up, finger, {}});
+        input().send(FocusEvent{true});
+        screen().size = windowSize_;
     }
 
 private:
@@ -61,36 +74,88 @@ private:
     }
 
     Random chance_;
+    glm::ivec2 windowSize_ = screen().size;
     std::set<Key> heldKeys_;
     std::set<int> fingersDown_;
 };
 
+void checkBalances() {
+    const Ref<StoreManager> wallet = hub().storeManager;
+    if (!wallet) return;
+    for (const auto balance :
+         {&StoreManager::GetTotalCashCount, &StoreManager::GetTotalCoinsCount, &StoreManager::GetTotalSpins,
+          &StoreManager::GetMediPackCount, &StoreManager::GetMissileCount, &StoreManager::GetAirStrikeCount}) {
+        if ((*wallet.*balance)() < 0) throw FatalError(format("A balance fell below 0 at {:.0f} s", realTime()));
+    }
+}
+
+/// Does what a person would to get back to the main menu. Throws when that does not lead there.
+void findWayToMenu(GameRun& run) {
+    constexpr float patience = 60;
+    constexpr std::string_view waysOut[] = {"Close",          "OK",       "Cancel", "Give up", "Menu", "Done", "No",
+                                            "Close briefing", "Anywhere", "Skip",   "Back"};
+    for (const float began = realTime(); !pointOfControl("Main menu/Play"); run.runFor(0.5f)) {
+        if (realTime() > began + patience) {
+            std::string shown;
+            for (const Text* text : visibleTexts()) shown += format(" [{}]", text->text());
+            throw FatalError(format("No way leads to the menu at {:.0f} s from:{}", realTime(), shown));
+        }
+        if (input().pointerCaptured())
+            run.tap(Key::Escape);
+        else if (std::ranges::none_of(waysOut, [&](std::string_view control) { return run.press(control); }))
+            run.click({1, 1}); // Closes a drop-down list.
+    }
+}
+
+/// A monkey would never earn its way to the later stages or the end of a battle, so it is put there by turns.
+enum class Visit { menu, battle, losingBattle, wonBattle };
+
+void beginVisit(GameRun& run, Visit visit, const StagePlan& plan) {
+    constexpr int pocketMoney = 2000;
+    constexpr float longestHelp = 150;
+    hub().storeManager->addCash(pocketMoney);
+    if (visit == Visit::menu) return;
+    openStage(run, plan.mission, plan.number);
+    if (visit != Visit::wonBattle) return;
+    playBattle(run, [until = realTime() + longestHelp](const Player&) {
+        return realTime() < until && !hub().gameSceneController->isGameCompleted;
+    });
+}
+
 } // namespace
 
 bool playAtRandom(float minutes, std::uint64_t seed) {
-    // It would never earn its way to the later stages and the dearer goods, so now and then it is put there.
-    constexpr int framesPerVisit = 50 * 30, pocketMoney = 5000;
+    constexpr Visit round[] = {Visit::menu, Visit::battle,    Visit::menu,  Visit::losingBattle,
+                               Visit::menu, Visit::wonBattle, Visit::battle};
+    constexpr float visitSeconds = 50, minutesToSeeAll = 60;
     GameRun run(seed);
     Monkey monkey(seed);
+    ScreenCensus census;
     Random chance(~seed);
     scenes().load(0);
 
-    int visits = 0;
-    for (int frame = 1; realTime() < minutes * 60; ++frame) {
-        monkey.act();
-        run.step();
-        if (frame % framesPerVisit != 0) continue;
-        hub().storeManager->addCash(pocketMoney);
-        setTimeScale(1);
-        if (++visits % 3 == 0) {
-            scenes().load("MainMenuNew");
-        } else {
-            const StagePlan& plan = chance.pick(stagePlans());
-            openStage(run, plan.mission, plan.number);
+    for (std::size_t turn = 0; realTime() < minutes * 60; ++turn) {
+        const Visit visit = round[turn % std::size(round)];
+        if (turn > 0)
+            beginVisit(run, visit, visit == Visit::wonBattle ? stagePlans().front() : chance.pick(stagePlans()));
+        for (const float end = realTime() + visitSeconds; realTime() < end;) {
+            monkey.act();
+            run.step();
+            census.look();
+            checkBalances();
+            const Ref<GameSceneController> battle = hub().gameSceneController;
+            if (visit == Visit::losingBattle && battle && battle->isRunning() && timeScale() > 0)
+                battle->SetPlayersHealth(1);
         }
+        monkey.leave();
+        findWayToMenu(run);
     }
-    std::cout << format(R"({{"minutes": {}, "errors": {}}})", minutes, run.errors()) << std::endl;
-    return run.errors() == 0;
+
+    std::string unseen;
+    for (const std::string_view name : census.unseen()) unseen += format(R"({}"{}")", unseen.empty() ? "" : ", ", name);
+    std::cout << format(R"({{"minutes": {}, "unseen": [{}], "errors": {}}})", minutes, unseen, run.errors())
+              << std::endl;
+    return run.errors() == 0 && (unseen.empty() || minutes < minutesToSeeAll);
 }
 
 } // namespace redoubt
