@@ -28,7 +28,7 @@ struct Place {
 
 const std::array<Place, 2> places{{
     {desertTown, "places/desert_town", {{-85, -3, -85}, {85, 3, 85}}},
-    {highlandValley, "places/highland_valley", {{-175, -3, -175}, {175, 20, -30}}},
+    {highlandValley, "places/highland_valley", {{-80, -3, -180}, {40, 8, -90}}},
 }};
 
 const Place& placeNamed(std::string_view scene) {

@@ -24,6 +24,22 @@ const View views[] = {
     {"town/checkpoint", desertTown, "dust", {23, 5, -19}, {60, 1, -48}},
     {"town/oasis", desertTown, "dawn", {28, 1.7, -56}, {0, 3, -50}},
     {"town/from_above", desertTown, "afternoon", {-10, 50, -75}, {0, 0, 5}},
+    {"valley/logging_camp", highlandValley, "mist", {-100, 1.7, -119}, {-135, 2.5, -116}},
+    {"valley/forest_track", highlandValley, "morning", {-72, 1.7, -92}, {-105, 2.5, -120}},
+    {"valley/meadow", highlandValley, "dawn", {-20, 1.7, -108}, {0, 3, -150}},
+    {"valley/farm", highlandValley, "afternoon", {90, 1.7, -104}, {94, 4, -140}},
+    {"valley/bridge", highlandValley, "morning", {-24, 1.7, -64}, {4, 4, -42}},
+    {"valley/on_the_bridge", highlandValley, "noon", {1, 1.7, -66}, {0, 5, 0}},
+    {"valley/hamlet", highlandValley, "morning", {-66, 1.7, -10}, {-92, 5, 8}},
+    {"valley/mill", highlandValley, "golden", {-74, 1.7, -57}, {-92, 5, -30}},
+    {"valley/depot", highlandValley, "afternoon", {56, 1.7, -10}, {86, 4, 12}},
+    {"valley/airfield", highlandValley, "morning", {150, 1.7, 64}, {108, 4, 98}},
+    {"valley/pass", highlandValley, "overcast", {-139, 2.5, 70}, {-140, 4, 120}},
+    {"valley/tunnel", highlandValley, "noon", {-137, 1.7, 132}, {-140, 5, 172}},
+    {"valley/fortress_gate", highlandValley, "golden", {-10, 1.7, 72}, {0, 8, 110}},
+    {"valley/outer_ward", highlandValley, "noon", {-22, 1.7, 116}, {14, 4, 130}},
+    {"valley/courtyard", highlandValley, "afternoon", {8, 1.7, 141}, {-3, 7, 172}},
+    {"valley/from_above", highlandValley, "afternoon", {40, 40, -110}, {0, 0, 20}},
 };
 
 void openPlace(Studio& studio, std::string_view place, const Lighting& lighting) {
@@ -71,6 +87,7 @@ const GalleryWing wing([](Exhibits& exhibits) {
     for (const View& view : views)
         exhibits[std::string("places/") + view.name] = [&view](Studio& studio) { show(studio, view); };
     exhibits["places/town/map"] = [](Studio& studio) { showMap(studio, desertTown, 100, 10); };
+    exhibits["places/valley/map"] = [](Studio& studio) { showMap(studio, highlandValley, 200, 20); };
 });
 
 } // namespace

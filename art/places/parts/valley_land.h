@@ -1,0 +1,41 @@
+#pragma once
+
+#include "places/parts/place.h"
+
+/// The lie of the highland valley: its heights, river and roads. North is +z.
+namespace art::valley {
+
+constexpr float north = 0, east = 90, south = 180, west = 270;
+constexpr float waterLevel = -3, fortressLevel = 9, passLevel = 7;
+/// Half the width of the ground that can be stood on; the mountains beyond it are only seen.
+constexpr float reach = 225;
+
+extern const Course river, highRoad, forestTrack, farmLane, passRoad, depotRoad;
+
+float fromRoads(Vec2 point);
+float fromRiver(Vec2 point);
+/// Metres outside the nearest fighting ground; negative within one.
+float fromSites(Vec2 point);
+bool isTrodden(Vec2 point);
+/// Whether the airfield's concrete covers the point.
+bool isPaved(Vec2 point);
+/// Metres into the mountains; negative on the valley's floor.
+float intoMountains(Vec2 point);
+/// How thickly pines grow, 0..1.
+float woodland(Vec2 point);
+float steepness(Vec2 point);
+float groundLevel(Vec2 point);
+Colour grassAt(Vec2 point);
+
+Mesh bareGround();
+Mesh painted(Mesh ground);
+Mesh mountains();
+Mesh riverWater();
+
+/// Builds every site.
+void settle(Place& valley);
+void garrison(Place& valley);
+/// Adds woods, rocks and grass wherever nothing is built.
+void grow(Place& valley);
+
+} // namespace art::valley
