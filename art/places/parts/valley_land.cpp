@@ -24,7 +24,7 @@ struct Site {
 constexpr Site loggingCamp{{-125, -120}, {64, 56}}, meadow{{-20, -135}, {96, 70}}, farm{{92, -125}, {76, 62}}, bridge{{0, -50}, {70, 96}},
     hamlet{{-85, -2}, {76, 56}}, depot{{80, 4}, {72, 58}}, airfield{{131, 100}, {98, 140}}, pass{{-140, 100}, {46, 60}, passLevel, 9},
     tunnelMouth{{-140, 156}, {22, 62}, passLevel, 9}, fortress{{0, 136}, {108, 104}, fortressLevel, 6};
-constexpr Site glacis{{0, 52}, {56, 70}};
+constexpr Site glacis{{0, 52}, {56, 70}}, cornfield{{118, -90}, {36, 22}};
 
 /// The crest that shuts the pass in on three sides.
 const Course horseshoe({{-88, 62}, {-88, 180}, {-110, 204}, {-170, 204}, {-186, 170}, {-188, 50}});
@@ -99,7 +99,7 @@ float intoMountains(Vec2 p) { return outsideRectangle(p, {0, 5}, {300, 310}) - 3
 float woodland(Vec2 p) {
     const float forest = smoothStep(46, 24, outside(loggingCamp, p)), slopes = smoothStep(-22, -4, intoMountains(p)) * 0.6f;
     const float copses = smoothStep(0.05f, 0.4f, noiseAt(p, 34, 10)) * 0.55f, ridge = smoothStep(34, 20, horseshoe.distanceTo(p)) * 0.5f;
-    const float clear = smoothStep(-2, 3, fromSites(p)) * smoothStep(5.5f, 8, fromRoads(p)) * smoothStep(11, 16, fromRiver(p));
+    const float clear = smoothStep(0, 4, std::min(fromSites(p), outside(cornfield, p))) * smoothStep(5.5f, 8, fromRoads(p)) * smoothStep(11, 16, fromRiver(p));
     return std::max({forest, slopes, copses, ridge}) * clear;
 }
 
