@@ -72,10 +72,10 @@ void openStage(GameRun& run, int mission, int stage) {
     run.step();
 }
 
-BattleResult playBattle(GameRun& run, const std::function<bool(const Player&)>& watch) {
+BattleResult playBattle(GameRun& run, const std::function<bool(const Player&)>& watch, Conduct conduct) {
     BattleResult result{hub().SelectedMission, hub().SelectedLevel};
     const int earlierErrors = run.errors();
-    Player player(runtime().options().seed + std::uint64_t(frameCount()));
+    Player player(runtime().options().seed + std::uint64_t(frameCount()), conduct);
     const float began = realTime();
     while (true) {
         player.act();
@@ -98,21 +98,22 @@ BattleResult playBattle(GameRun& run, const std::function<bool(const Player&)>& 
     return result;
 }
 
-bool playStage(int mission, int stage, const std::filesystem::path& shotsFolder, std::uint64_t seed) {
+bool playStage(int mission, int stage, Conduct conduct, const std::filesystem::path& shotsFolder, std::uint64_t seed) {
     GameRun run(seed);
     openStage(run, mission, stage);
 
     std::optional<Photographer> photographer;
     if (!shotsFolder.empty()) photographer.emplace(run, shotsFolder / format("{}-{}", mission, stage));
-    BattleResult result = playBattle(run, [&](const Player& player) {
+    const auto watch = [&](const Player& player) {
         if (photographer) photographer->watch(player);
         return true;
-    });
+    };
+    BattleResult result = playBattle(run, watch, conduct);
     if (photographer) photographer->shoot();
 
     result.errors = run.errors();
     std::cout << result.json() << std::endl;
-    return result.won && result.errors == 0;
+    return result.won == (conduct == Conduct::fights) && result.errors == 0;
 }
 
 } // namespace redoubt

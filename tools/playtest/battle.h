@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "playtest/player/conduct.h"
+
 namespace redoubt {
 
 class GameRun;
@@ -25,6 +27,7 @@ void openStage(GameRun& run, int mission, int stage);
 
 /// Lets a player fight the battle that is opening, up to its result screen. `watch` runs after every frame, and
 /// ends the battle early by returning false.
-BattleResult playBattle(GameRun& run, const std::function<bool(const Player&)>& watch = {});
+BattleResult playBattle(GameRun& run, const std::function<bool(const Player&)>& watch = {},
+                        Conduct conduct = Conduct::fights);
 
 } // namespace redoubt

@@ -9,6 +9,7 @@
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/interface.h"
+#include "platform/ui/text.h"
 #include "playtest/battle.h"
 #include "playtest/commands.h"
 #include "playtest/game_run.h"
@@ -18,6 +19,12 @@ namespace {
 
 constexpr int triesPerStage = 4;
 constexpr int medicalPacksWanted = 3;
+
+std::string screenText() {
+    std::string all;
+    for (const Text* text : visibleTexts()) all += " | " + text->text();
+    return all;
+}
 
 /// Finds its way through the menus by the names of their controls.
 class MenuGuest {
@@ -32,8 +39,10 @@ public:
 
     void await(std::string_view control) {
         constexpr float patience = 40;
-        for (const float began = realTime(); !pointOfControl(control);) {
-            if (realTime() > began + patience) throw FatalError(format("The control \"{}\" never appeared", control));
+        for (const float began = realTime(); !standsReady(control);) {
+            if (realTime() > began + patience)
+                throw FatalError(
+                    format("The control \"{}\" never appeared. The screen says:{}", control, screenText()));
             if (!pressIfThere("OK") && !pressIfThere("Collect") && !pressIfThere("Close") && !pressIfThere("Cancel") &&
                 !(control == "Play" && pressIfThere("Back")))
                 run_.runFor(pause);
@@ -48,6 +57,16 @@ public:
 
 private:
     static constexpr float pause = 0.7f;
+
+    /// A click on a control that is still sliding in would miss.
+    bool standsReady(std::string_view control) {
+        for (auto point = pointOfControl(control); point;) {
+            run_.step(4);
+            const auto before = std::exchange(point, pointOfControl(control));
+            if (point == before) return true;
+        }
+        return false;
+    }
 
     GameRun& run_;
 };

@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <string>
 
+#include "playtest/player/conduct.h"
+
 // Each command prints one JSON object a line, and returns whether it reached its end with no error logged.
 namespace redoubt {
 
-/// Plays one stage, and wins it to succeed. With a folder, it takes pictures along the way.
-bool playStage(int mission, int stage, const std::filesystem::path& shotsFolder, std::uint64_t seed);
+/// Plays one stage, which a fighter must win and an idler lose. With a folder, it takes pictures along the way.
+bool playStage(int mission, int stage, Conduct conduct, const std::filesystem::path& shotsFolder, std::uint64_t seed);
 
 /// From the start scene and an empty save, through the menus and shops, wins every stage.
 bool playCampaign(std::uint64_t seed);

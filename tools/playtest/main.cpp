@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* usage = R"(Usage: redoubt-playtest COMMAND [--seed N]
   stage M S [--shots DIR]  play stage S of mission M
+  idle M S [--shots DIR]   alert the enemies there, do nothing more, and expect to lose
   campaign                 play every stage from an empty save, through the menus
   monkey --minutes N       send random input for N minutes of game time
   bench                    measure loading, simulation, drawing and memory
@@ -60,8 +61,9 @@ public:
 bool runCommand(const Arguments& arguments) {
     const auto& words = arguments.words;
     const auto seed = numberIn<std::uint64_t>(arguments.option("--seed", "1"));
-    if (arguments.is("stage", 2, 2, "--shots"))
-        return playStage(numberIn<int>(words[1]), numberIn<int>(words[2]), arguments.option("--shots"), seed);
+    if (arguments.is("stage", 2, 2, "--shots") || arguments.is("idle", 2, 2, "--shots"))
+        return playStage(numberIn<int>(words[1]), numberIn<int>(words[2]),
+                         words[0] == "idle" ? Conduct::idles : Conduct::fights, arguments.option("--shots"), seed);
     if (arguments.is("campaign", 0, 0)) return playCampaign(seed);
     if (arguments.is("monkey", 0, 0, "--minutes"))
         return playAtRandom(numberIn<float>(arguments.option("--minutes")), seed);

@@ -17,13 +17,13 @@ void addCard(SceneObject& effect, std::string_view picture, Vec3 position, Vec3 
 
 /// A star across the muzzle and two crossed plumes along it, so that it shows from every side.
 void addMuzzleFlash(SceneObject& effect, float length) {
-    addCard(effect, "star", {0, 0, length * 0.12f}, {90, 0, 0}, Vec2(length * 0.72f));
+    addCard(effect, "star", {0, 0, length * 0.12f}, {90, 0, 0}, Vec2(length * 0.5f));
     for (const float roll : {0.0f, 90.0f})
-        addCard(effect, "plume", {0, 0, length / 2}, {0, 0, roll}, {length * 0.48f, length});
+        addCard(effect, "plume", {0, 0, length / 2}, {0, 0, roll}, {length * 0.36f, length});
 
-    ParticleStyle halo = flash("glow", length * 1.5f, unlimited);
+    ParticleStyle halo = flash("glow", length * 0.8f, unlimited);
     halo.glow = 1;
-    halo.colors = {rgb(0xffa040, 0.55f)};
+    halo.colors = {rgb(0xffa040, 0.35f)};
     halo.followsObject = true;
     addParticles(effect, halo, {0, 0, length * 0.25f});
     addLight(effect, 1.1f, 3 + length * 3, {0, 0.1f, length * 0.4f});

@@ -140,7 +140,12 @@ struct Window::Handles {
     }
 };
 
-Window::Window(const std::string& title, glm::ivec2 size, Mode mode) : handles_(std::make_unique<Handles>()) {
+Window::Window(const std::string& title, glm::ivec2 size, Mode mode) {
+    // Never freed: a driver takes long to start, and leaks when it is unloaded.
+    static auto& offScreenHandles = *new std::shared_ptr<Handles>;
+    if (mode == Mode::offScreen && (handles_ = offScreenHandles)) return;
+
+    handles_ = std::make_shared<Handles>();
     startVideo(mode);
     askForContext();
 
@@ -150,7 +155,10 @@ Window::Window(const std::string& title, glm::ivec2 size, Mode mode) : handles_(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (handles_->window) handles_->context = SDL_GL_CreateContext(handles_->window);
     if (!handles_->context) fail("OpenGL ES 3.0 is not available");
-    if (mode == Mode::offScreen) return;
+    if (mode == Mode::offScreen) {
+        offScreenHandles = handles_;
+        return;
+    }
 
     SDL_SetWindowMinimumSize(handles_->window, std::min(size.x, smallestWindow.x), std::min(size.y, smallestWindow.y));
     SDL_GL_SetSwapInterval(1);

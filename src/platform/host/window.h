@@ -15,7 +15,7 @@ public:
     enum class Mode {
         windowed,
         fullScreen,
-        offScreen, ///< Only a context, which needs no display: for pictures taken by tools and tests.
+        offScreen, ///< Only a context, which needs no display: for tools and tests. It lasts as long as the process.
     };
 
     /// Throws when there is no display or no usable OpenGL.
@@ -37,7 +37,7 @@ public:
 
 private:
     struct Handles;
-    std::unique_ptr<Handles> handles_;
+    std::shared_ptr<Handles> handles_;
 };
 
 } // namespace redoubt

@@ -106,7 +106,7 @@ void raycastfire::onFrame() {
     const std::optional<RayHit> hit = raycast({object().position(), object().forward()}, range, mask);
     isAimOnTarget = hit && isEnemy(*hit->object);
     if (autoFire || !isAimOnTarget) rayCastFirerAutoFireAim = isAimOnTarget;
-    aim->color = isAimOnTarget ? rgb(0xff3b30) : rgb(0x7dff8a);
+    aim->color = isAimOnTarget ? rgb(0xff3b30) : rgb(0x3dff62);
 }
 
 void RaycastBulletHandler::InitBullet(const RayHit& hit, float damage) {

@@ -62,15 +62,17 @@ const StagePlan& currentPlan() {
 
 } // namespace
 
-Player::Player(std::uint64_t seed) : chance_(seed), wayfinder_(seed) {}
+Player::Player(std::uint64_t seed, Conduct conduct) : conduct_(conduct), chance_(seed), wayfinder_(seed) {}
 
 void Player::act() {
     firing_ = false;
     const auto battle = hub().gameSceneController;
-    if (battle && battle->isRunning() && input().pointerCaptured() && Camera::main())
-        fight(*battle);
-    else
+    if (!battle || !battle->isRunning() || !input().pointerCaptured() || !Camera::main())
         answerPanels();
+    else if (conduct_ == Conduct::idles)
+        standIdle(*battle);
+    else
+        fight(*battle);
     hands_.commit();
 }
 
@@ -78,6 +80,10 @@ void Player::answerPanels() {
     if (realTime() < nextClick_) return;
     nextClick_ = realTime() + readingSeconds;
     hands_.clickAny({"Skip", "Briefing/Start", "Lesson/Next", "Lesson/Fight", "Give up", "OK", "Cancel"});
+}
+
+void Player::standIdle(const GameSceneController& battle) {
+    if (!battle.canAlert) hands_.tap("Fire1");
 }
 
 void Player::fight(const GameSceneController& battle) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "playtest/player/conduct.h"
 #include "playtest/player/foes.h"
 #include "playtest/player/hands.h"
 #include "playtest/player/wayfinder.h"
@@ -15,7 +16,7 @@ class GameSceneController;
 /// through its hands.
 class Player {
 public:
-    explicit Player(std::uint64_t seed);
+    Player(std::uint64_t seed, Conduct conduct);
 
     /// Decides what to do in the next frame.
     void act();
@@ -33,6 +34,7 @@ private:
     };
 
     void answerPanels();
+    void standIdle(const GameSceneController& battle);
     void fight(const GameSceneController& battle);
     void chooseQuarry(const std::vector<Foe>& foes);
     bool isWorthShooting(const Foe& foe, Vec3 point) const;
@@ -45,6 +47,7 @@ private:
     void tendWeapons();
     void searchFromMount(const std::vector<Foe>& foes);
 
+    Conduct conduct_;
     Random chance_;
     Hands hands_;
     Wayfinder wayfinder_;

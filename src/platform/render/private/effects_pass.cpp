@@ -9,6 +9,8 @@ namespace {
 
 /// Streaks are widened to this many pixels, so that a far tracer still shows who is firing.
 constexpr float thinnestStreak = 2.5f;
+/// As a share of its distance, so that a tracer that passes the ear does not smear the whole view.
+constexpr float widestTrail = 0.018f;
 /// Covering particles fade out as they come within their own size of the eye, rather than blind it.
 constexpr float fadeStartInSizes = 1.1f;
 
@@ -113,7 +115,9 @@ void EffectsPass::add(const View& view, const Trail& trail) {
         const Vec3 heading = points[std::min(i + 1, points.size() - 1)].position - points[i ? i - 1 : 0].position;
         const float age = float(preciseNow() - points[i].time) / trail.seconds;
         const float distance = glm::distance(position, view.eye);
-        const float width = std::max(trail.width, distance * view.pixelSize * thinnestStreak) * lerp(1.0f, 0.5f, age);
+        const float width =
+            std::max(std::min(trail.width, distance * widestTrail), distance * view.pixelSize * thinnestStreak) *
+            lerp(1.0f, 0.5f, age);
         const Vec3 side = unit(glm::cross(heading, view.eye - position)) * (width / 2);
         const auto colour = spriteColour(lerp(trail.color, trail.endColor, age), trail.glow);
 
