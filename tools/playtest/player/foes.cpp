@@ -1,5 +1,6 @@
 #include "playtest/player/foes.h"
 
+#include "battle/animals/animal_controller.h"
 #include "battle/enemies/enemy_soldier.h"
 #include "battle/stage/special_task_object.h"
 #include "content/layers.h"
@@ -37,6 +38,9 @@ std::vector<Foe> foesAround(Vec3 point) {
     }
     for (const auto& objective : findAll<SpecialTaskObject>())
         if (objective->health > 0) foes.push_back({objective->object(), Foe::Kind::objective, objective->health});
+    for (const auto& animal : findAll<AnimalController>())
+        if (animal->canFollowPlayer && animal->isfollowingPlayer && !animal->hasDied())
+            foes.push_back({animal->object(), Foe::Kind::beast, animal->health});
     std::ranges::stable_sort(foes, {}, [&](const Foe& foe) { return glm::distance(foe.object->position(), point); });
     return foes;
 }

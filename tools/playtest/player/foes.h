@@ -7,9 +7,9 @@
 
 namespace redoubt {
 
-/// Something that must be destroyed to win.
+/// Something that must be destroyed to win, or to stay alive.
 struct Foe {
-    enum class Kind { soldier, machine, objective };
+    enum class Kind { soldier, machine, objective, beast };
 
     Ref<SceneObject> object;
     Kind kind;

@@ -4,6 +4,7 @@
 #include "battle/player/rig_registry.h"
 #include "content/rigs/rigs.h"
 #include "content/stages/stage_plan.h"
+#include "content/weapons/gun_list.h"
 #include "economy/wallet/store_manager.h"
 #include "foundation/game_controller.h"
 #include "platform/input/input.h"
@@ -48,10 +49,23 @@ Vec2 tremor() {
     return Vec2(perlinNoise(now() * 1.3f, 0.5f), perlinNoise(now() * 1.3f, 7.5f)) * 2.0f - 1.0f;
 }
 
+bool hurtsAnimals(int gunId) {
+    return gunId == gunIdOf("slugger") || gunId == gunIdOf("pulser");
+}
+
+/// None for a weapon that is no use at the range from which it fights.
 int roundsFor(const weaponselector& inventory, int gunId) {
+    if (gunId == gunIdOf("flamethrower") || gunId == gunIdOf("remote_bomb")) return 0;
     const auto gun = inventory.Weapons.at(gunId)->getInChildren<FPSCommonWeaponSpecs>(Inactive::include);
     if (!gun || !inventory.HaveWeapons.at(gunId)) return 0;
     return gun->currentammo + (gun->hasHandedInReserve() ? inventory.WeaponsAmmo.at(gunId) : gun->ammo);
+}
+
+std::optional<Vec3> gunLyingNear(Vec3 feet) {
+    constexpr float shortDetour = 10;
+    for (const auto& pickup : findAll<AddWeaponWithAmmo>())
+        if (glm::distance(pickup->object().position(), feet) < shortDetour) return pickup->object().position();
+    return std::nullopt;
 }
 
 const StagePlan& currentPlan() {
@@ -95,7 +109,7 @@ void Player::fight(const GameSceneController& battle) {
     chooseQuarry(foes);
     if (quarry_) shoot();
     if (rig_ == rigId::walker) {
-        tendWeapons();
+        tendWeapons(foes);
         moveOnFoot(foes);
     } else if (!quarry_) {
         searchFromMount(foes);
@@ -136,6 +150,7 @@ bool Player::isWorthShooting(const Foe& foe, Vec3 point) const {
     if (const auto spared = spared_.find(foe.object->id()); spared != spared_.end() && now() < spared->second)
         return false;
     if (rig_ != rigId::walker) return true;
+    if (foe.kind == Foe::Kind::beast && !hurtsAnimals(findFirst<weaponselector>()->currentWeapon)) return false;
     return foe.kind != Foe::Kind::objective && glm::distance(point, body_->position()) < longestShotOnFoot;
 }
 
@@ -147,7 +162,8 @@ void Player::shoot() {
     const float lead = GameRun::frame / aimHaste + (rig_ == rigId::walker ? 0 : distance / launcherBulletSpeed);
     const float error = turnToward(quarry_->point + quarry_->velocity * lead - eye, aimHaste);
 
-    const float halfWidth = quarry_->foe.kind == Foe::Kind::soldier ? 0.4f : 1.5f;
+    const float halfWidth =
+        quarry_->foe.kind == Foe::Kind::soldier || quarry_->foe.kind == Foe::Kind::beast ? 0.4f : 1.5f;
     const float lag = glm::length(quarry_->velocity) * GameRun::frame / aimHaste;
     firing_ = error < glm::degrees((halfWidth + lag) / distance) + tremorDegrees;
     // A bow shoots only when it is let go.
@@ -167,7 +183,10 @@ float Player::turnToward(Vec3 direction, float haste) {
 void Player::moveOnFoot(const std::vector<Foe>& foes) {
     const Vec3 feet = body_->position();
     if (quarry_) {
-        if (glm::distance(feet, quarry_->point) > comfortableRange) wayfinder_.walk(*body_, quarry_->point, hands_);
+        if (const auto gun = gunLyingNear(feet))
+            wayfinder_.walk(*body_, *gun, hands_);
+        else if (glm::distance(feet, quarry_->point) > comfortableRange)
+            wayfinder_.walk(*body_, quarry_->point, hands_);
         return;
     }
     const auto goal = errand(foes);
@@ -178,10 +197,8 @@ void Player::moveOnFoot(const std::vector<Foe>& foes) {
 }
 
 std::optional<Vec3> Player::errand(const std::vector<Foe>& foes) const {
-    constexpr float shortDetour = 10;
     const Vec3 feet = body_->position();
-    for (const auto& pickup : findAll<AddWeaponWithAmmo>())
-        if (glm::distance(pickup->object().position(), feet) < shortDetour) return pickup->object().position();
+    if (const auto gun = gunLyingNear(feet)) return gun;
 
     // A gun that the stage offers is the way to fight what is too far, too high or too tough for a rifle.
     if (std::ranges::none_of(foes, [](const Foe& foe) { return foe.kind == Foe::Kind::soldier; }) && !foes.empty())
@@ -191,17 +208,23 @@ std::optional<Vec3> Player::errand(const std::vector<Foe>& foes) const {
     return foes.empty() ? std::nullopt : std::optional(foes.front().object->position());
 }
 
-void Player::tendWeapons() {
+void Player::tendWeapons(const std::vector<Foe>& foes) {
     const auto inventory = findFirst<weaponselector>();
     if (!inventory) return;
     // Anything is better than the pistol, and the pistol is better than nothing.
-    bool hasBetter = false;
-    for (int gunId = 1; gunId < std::ssize(inventory->Weapons); ++gunId) hasBetter |= roundsFor(*inventory, gunId) > 0;
+    bool hasBetter = false, canHunt = false;
+    for (int gunId = 1; gunId < std::ssize(inventory->Weapons); ++gunId) {
+        if (roundsFor(*inventory, gunId) == 0) continue;
+        hasBetter = true;
+        canHunt |= hurtsAnimals(gunId);
+    }
+    const bool mustHunt = canHunt && std::ranges::count(foes, Foe::Kind::beast, &Foe::kind) > 0;
 
     const bool loaded = roundsFor(*inventory, inventory->currentWeapon) > 0;
     if (!hasBetter && roundsFor(*inventory, 0) == 0)
         hands_.tap("BuyAmmo");
-    else if (!loaded || (inventory->currentWeapon == 0 && hasBetter))
+    else if (!loaded || (inventory->currentWeapon == 0 && hasBetter) ||
+             (mustHunt && !hurtsAnimals(inventory->currentWeapon)))
         hands_.tap("CycleWeapons");
     else if (inventory->currentammo == 0)
         hands_.hold("Reload");

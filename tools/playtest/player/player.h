@@ -44,7 +44,7 @@ private:
 
     void moveOnFoot(const std::vector<Foe>& foes);
     std::optional<Vec3> errand(const std::vector<Foe>& foes) const;
-    void tendWeapons();
+    void tendWeapons(const std::vector<Foe>& foes);
     void searchFromMount(const std::vector<Foe>& foes);
 
     Conduct conduct_;
