@@ -42,6 +42,21 @@ Mesh cabinSide() {
     return side + sweep({{1.5, skidY, -1.7}, {1.5, skidY, 2}, {1.5, skidY + 0.25f, 2.5}}, {0.05}, gunBlack);
 }
 
+/// The wall at the back of the cabin: quilted padding, a canvas bench with its belts, and a first-aid box.
+Mesh bulkhead() {
+    const Mesh quilt = box({0.38, 0.4, 0.06}, stoneLight, 0.025).at(-0.8, floorY + 0.25f, 0).repeated(5, {0.4, 0, 0});
+    Mesh wall = quilt.repeated(5, {0, 0.42, 0}).mottled(0.05f) +
+                tube({-0.95, floorY + 0.45f, 0.5}, {0.95, floorY + 0.45f, 0.5}, 0.02, steel);
+    Mesh seat = box({0.54, 0.05, 0.46}, terracotta, 0.02).at(0, 0.45, 0.26) +
+                box({0.54, 0.62, 0.04}, terracotta, 0.015).at(0, 0.85, 0.06);
+    seat += (beam({0.14, 1.15, 0.09}, {0.04, 0.5, 0.16}, {0.05, 0.01}, gunBlack) +
+             tube({0.24, 0, 0.46}, {0.24, 0.45, 0.5}, 0.015, steel))
+                .mirrored();
+    wall += seat.at(-0.62, floorY, 0).repeated(3, {0.62, 0, 0});
+    const Mesh cross = box({0.14, 0.045, 0.01}, teal) + box({0.045, 0.14, 0.01}, teal);
+    return (wall + (box({0.3, 0.22, 0.1}, white, 0.02) + cross.at(0, 0, 0.052)).at(0.6, 0.45, 0.08)).at(0, 0, -1.67);
+}
+
 Mesh rocketPod() {
     Mesh pod = lathe({{0.14, -0.7}, {0.21, -0.55}, {0.21, 0.6}, {0.18, 0.7}}, olive, 10) +
                cylinder(0.215, 0.07, yellow, 10).at(0, 0.4, 0) +
@@ -51,7 +66,7 @@ Mesh rocketPod() {
 
 Model helicopter() {
     Model model;
-    Part& body = model.part("body", {}, cabinSide().mirrored());
+    Part& body = model.part("body", {}, cabinSide().mirrored() + bulkhead().around(2));
     body += box({2.1, 0.3, 3.4}, gunmetal, 0.06).at(0, floorY - 0.15f, 0) +
             box({2.2, 0.25, 3.4}, olive, 0.1).at(0, roofY + 0.1f, 0);
     body += box({0.05, 0.015, 3.2}, steel).at(-0.8, floorY, 0).repeated(9, {0.2, 0, 0});

@@ -66,7 +66,7 @@ WeaponLauncher& addRigMissiles(SceneObject& sight, SceneObject& muzzle, Ref<Scen
     auto& launcher = addRigLauncher(sight, muzzle, aimMark, projectiles::missile(), 1, {SoundClip("vehicles/missile")});
     launcher.Seeker = true;
     launcher.ShowHUD = false;
-    launcher.AimDirection = std::cos(glm::radians(4.0f));
+    launcher.AimDirection = std::cos(glm::radians(2.0f));
     launcher.TimeToLock = 0.2f;
     return launcher;
 }
