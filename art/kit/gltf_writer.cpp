@@ -39,19 +39,22 @@ struct Pose {
     Vec3 toLocal(Vec3 point) const { return rotation.inverse() * (point - position); }
 };
 
-/// The faces of one part that share a material, as indexed triangles.
+std::uint8_t asByte(float share) {
+    return static_cast<std::uint8_t>(std::lround(saturate(share) * 255));
+}
+
+/// The faces of one part that share a material, as indexed triangles. Without normals they are shaded flat.
 struct Surface {
-    std::vector<float> positions, normals, colours, uvs;
+    std::vector<float> positions, uvs;
+    std::vector<std::uint8_t> colours;
     std::vector<std::uint32_t> indices;
 
     void add(const Face& face, const Pose& pose) {
-        const Vec3 normal = pose.rotation.inverse() * face.normal();
-        if (normal == Vec3{}) return;
+        if (face.normal() == Vec3{}) return;
         const auto first = static_cast<std::uint32_t>(positions.size() / 3);
         for (const auto& [position, colour, uv] : face.corners) {
             append(positions, mirrored(pose.toLocal(position)));
-            append(normals, mirrored(normal));
-            append(colours, std::array{saturate(colour.r), saturate(colour.g), saturate(colour.b), saturate(colour.a)});
+            append(colours, std::array{asByte(colour.r), asByte(colour.g), asByte(colour.b), asByte(colour.a)});
             append(uvs, std::array{uv.x, uv.y});
         }
         for (std::uint32_t i = 2; i < face.corners.size(); ++i)
@@ -108,6 +111,7 @@ private:
     template <class T>
     int addAccessor(const std::vector<T>& values, int type) {
         auto& bytes = file_.buffers[0].data;
+        bytes.resize((bytes.size() + 3) / 4 * 4); // Numbers must be aligned.
         tinygltf::BufferView view;
         view.buffer = 0;
         view.byteOffset = bytes.size();
@@ -118,8 +122,11 @@ private:
         const std::size_t width = tinygltf::GetNumComponentsInType(type);
         tinygltf::Accessor accessor;
         accessor.bufferView = addTo(file_.bufferViews, view);
-        accessor.componentType =
-            std::is_same_v<T, float> ? TINYGLTF_COMPONENT_TYPE_FLOAT : TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT;
+        accessor.componentType = std::is_same_v<T, float> ? TINYGLTF_COMPONENT_TYPE_FLOAT
+                                 : sizeof(T) == 4         ? TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT
+                                 : sizeof(T) == 2         ? TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT
+                                                          : TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+        accessor.normalized = sizeof(T) == 1;
         accessor.type = type;
         accessor.count = values.size() / width;
         accessor.minValues.assign(values.begin(), values.begin() + width);
@@ -129,6 +136,11 @@ private:
             accessor.maxValues[i % width] = std::max<double>(accessor.maxValues[i % width], values[i]);
         }
         return addTo(file_.accessors, accessor);
+    }
+
+    int addIndices(const std::vector<std::uint32_t>& indices) {
+        if (std::ranges::max(indices) >= UINT16_MAX) return addAccessor(indices, TINYGLTF_TYPE_SCALAR);
+        return addAccessor(std::vector<std::uint16_t>(indices.begin(), indices.end()), TINYGLTF_TYPE_SCALAR);
     }
 
     int addTexture(const std::string& picture) {
@@ -168,9 +180,8 @@ private:
             tinygltf::Primitive& primitive = stored.primitives.emplace_back();
             primitive.mode = TINYGLTF_MODE_TRIANGLES;
             primitive.material = material;
-            primitive.indices = addAccessor(surface.indices, TINYGLTF_TYPE_SCALAR);
+            primitive.indices = addIndices(surface.indices);
             primitive.attributes["POSITION"] = addAccessor(surface.positions, TINYGLTF_TYPE_VEC3);
-            primitive.attributes["NORMAL"] = addAccessor(surface.normals, TINYGLTF_TYPE_VEC3);
             primitive.attributes["COLOR_0"] = addAccessor(surface.colours, TINYGLTF_TYPE_VEC4);
             if (!materials_[material].picture.empty())
                 primitive.attributes["TEXCOORD_0"] = addAccessor(surface.uvs, TINYGLTF_TYPE_VEC2);

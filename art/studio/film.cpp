@@ -53,7 +53,7 @@ th_enc_ctx* startEncoder(OggStream& stream) {
     info.fps_numerator = framesPerSecond;
     info.fps_denominator = info.aspect_numerator = info.aspect_denominator = 1;
     info.pixel_fmt = TH_PF_420;
-    info.quality = 60;
+    info.quality = 46;
     th_enc_ctx* encoder = th_encode_alloc(&info);
     if (!encoder) throw std::runtime_error("cannot set up the Theora encoder");
     int speed = 2;

@@ -35,7 +35,7 @@ void OggStream::keep(const ogg_page& page, double seconds) {
 }
 
 void encodeVorbis(OggStream& stream, const std::vector<Sound>& channels) {
-    constexpr float quality = 0.5f;
+    constexpr float quality = 0.3f;
     constexpr int chunk = 4'096;
 
     vorbis_info info;

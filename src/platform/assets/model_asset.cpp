@@ -97,10 +97,22 @@ void readMaterial(const tinygltf::Model& file, const tinygltf::Material& materia
         mesh.picture = file.images.at(file.textures.at(surface.baseColorTexture.index).source).name;
 }
 
+/// Each corner faces the way of the triangles that it belongs to.
+void deriveNormals(MeshData& mesh) {
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        auto &a = mesh.vertices[mesh.indices[i]], &b = mesh.vertices[mesh.indices[i + 1]],
+             &c = mesh.vertices[mesh.indices[i + 2]];
+        const Vec3 outward = glm::cross(b.position - a.position, c.position - a.position);
+        for (auto* corner : {&a, &b, &c}) corner->normal += outward;
+    }
+    // Not `unit`: the triangles of a gun's smallest screw still have a direction.
+    for (auto& vertex : mesh.vertices)
+        vertex.normal = glm::dot(vertex.normal, vertex.normal) > 0 ? glm::normalize(vertex.normal) : worldUp;
+}
+
 MeshData readMesh(const tinygltf::Model& file, const tinygltf::Primitive& primitive) {
     require(primitive.mode == TINYGLTF_MODE_TRIANGLES, "a mesh is not made of triangles");
-    require(primitive.attributes.contains("POSITION") && primitive.attributes.contains("NORMAL"),
-            "a mesh lacks positions or normals");
+    require(primitive.attributes.contains("POSITION"), "a mesh lacks positions");
     MeshData mesh;
     mesh.vertices.resize(Elements(file, primitive.attributes.at("POSITION")).size());
     const auto read = [&](const char* attribute, auto store) {
@@ -124,6 +136,7 @@ MeshData readMesh(const tinygltf::Model& file, const tinygltf::Primitive& primit
             "a triangle lacks a corner");
     // The mirror turned each triangle inside out.
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
+    if (!primitive.attributes.contains("NORMAL")) deriveNormals(mesh);
 
     if (primitive.material >= 0) readMaterial(file, file.materials.at(primitive.material), mesh);
     return mesh;
