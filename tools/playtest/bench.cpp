@@ -2,9 +2,12 @@
 #include <iostream>
 
 #include "battle/control/game_scene_controller.h"
+#include "content/places/places.h"
 #include "content/stages/stage_plan.h"
 #include "foundation/game_controller.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/interface.h"
 #include "playtest/battle.h"
 #include "playtest/commands.h"
@@ -36,6 +39,24 @@ long peakMegabytes() {
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
+}
+
+/// An empty street corner of the desert town, at 1280 x 720.
+bool measureStreet(std::uint64_t seed) {
+    GameRun run(seed);
+    addPlace(scenes().active(), desertTown);
+    SceneObject& eye = createObject("Eye");
+    eye.add<Camera>();
+    eye.setPosition({-36, 1.7f, -3});
+    eye.lookAt({-46, 2.5f, -22});
+
+    std::vector<float> drawing;
+    for (Stopwatch watch; drawing.size() < framesMeasured / 3; drawing.push_back(watch.lap()))
+        run.renderer().drawUnseen({});
+    std::cout << format(R"({{"view": "street", "draw_ms": {:.1f}, "triangles": {}}})", percentile(drawing, 0.5f),
+                        run.renderer().statistics().triangles)
+              << std::endl;
+    return run.errors() == 0;
 }
 
 /// Plays the opening of a stage, drawing every frame at 1280 x 720.
@@ -76,7 +97,7 @@ bool measureStage(const StagePlan& plan, std::uint64_t seed) {
 } // namespace
 
 bool measure(std::uint64_t seed) {
-    bool faultless = true;
+    bool faultless = measureStreet(seed);
     for (const StagePlan& plan : stagePlans())
         if (plan.number == 1) faultless &= measureStage(plan, seed);
     return faultless;

@@ -112,10 +112,12 @@ private:
             clearTo({0, 0, 0, 1});
             return;
         }
-        const View first(*cameras[0], screen().size, lighting_);
+        View first(*cameras[0], screen().size, lighting_);
+        first.frugal = software_;
         if (first.shadowed) shadows_.update(first, surfaces_, stream);
 
-        atSize(world_, screen().size, format_, software_ ? SmoothCanvas::Method::filter : SmoothCanvas::Method::samples).begin();
+        atSize(world_, screen().size, format_, software_ ? SmoothCanvas::Method::filter : SmoothCanvas::Method::samples)
+            .begin();
         clearTo(cameras[0]->backgroundColor);
         for (const Camera* camera : cameras) {
             if (camera != cameras[0]) {

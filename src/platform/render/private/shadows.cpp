@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/private/occlusion.h"
 #include "platform/render/private/shaders.h"
 
 namespace redoubt {
@@ -14,6 +15,8 @@ constexpr float depthRange = 1100;
 constexpr float leash = 0.28f;
 /// A smaller thing that moves would only show the moving map's texels on itself.
 constexpr float smallestMovingReceiver = 3;
+/// The detail that a moving shadow keeps, as a share of its distance.
+constexpr float movingDetail = 0.012f;
 /// Texels left clear around a map, so that all beyond it reads as sunlit.
 constexpr int margin = 4;
 
@@ -80,14 +83,21 @@ std::vector<Bounds> Shadows::draw(const Map& map, const View& view, const Surfac
     const bool fixed = &map != &moving_;
     const Mat4 worldToMap = clipSpaceOf(map.placement) * worldToSun_;
     const Frustum frustum(worldToMap);
-    const float tolerance = fixed ? 0 : 3 * map.reach / float(map.texels.z);
+
+    // Most of a soldier's triangles fall between the texels.
+    Occlusion sieve;
+    if (view.frugal) sieve.begin({map.texels.z, map.texels.w});
 
     std::vector<Bounds> footprints;
     std::vector<std::pair<const Surface*, TriangleStream::Run>> runs;
     for (const Surface& surface : surfaces.all()) {
         if (surface.fixed != fixed || !surface.castsShadows || !view.shows(surface.layer)) continue;
         if (surface.isTransparent() || !frustum.touches(surface.bounds)) continue;
-        runs.emplace_back(&surface, surface.addTo(stream, {toSun_, 0}, tolerance));
+        const float tolerance = fixed ? 0 : std::max(view.distanceTo(surface.bounds), 6.0f) * movingDetail;
+        auto run = surface.addTo(stream, {toSun_, 0}, tolerance);
+        if (view.frugal) stream.thin(run, worldToMap * *surface.toWorld, sieve, false);
+        if (run.count == 0) continue;
+        runs.emplace_back(&surface, run);
         footprints.push_back(surface.bounds.transformed(worldToSun_));
     }
     stream.submit();
