@@ -26,6 +26,10 @@ void ObjectiveWreck::onFrame() {
     setEnabled(false);
 }
 
+void UnmannedRig::onFrame() {
+    if (rig->isActive()) object().setActive(false);
+}
+
 void IntroDirector::onFirstFrame() {
     hub().gameSceneController->setPlayer();
     object().get<PathMover>()->startMove();

@@ -31,6 +31,15 @@ private:
     void onFrame() override;
 };
 
+/// Shows its object, a rig with nobody in it, until the player takes the real one.
+class UnmannedRig final : public Component {
+public:
+    Ref<SceneObject> rig;
+
+private:
+    void onFrame() override;
+};
+
 /// Starts an intro: places the stage's rig, which the battle leaves to it, and sets the camera on its way.
 class IntroDirector final : public Component {
     void onFirstFrame() override;

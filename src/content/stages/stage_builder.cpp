@@ -14,6 +14,7 @@
 #include "interface/popups/message_banner.h"
 #include "platform/navigation/path_mover.h"
 #include "platform/physics/collider.h"
+#include "platform/render/model.h"
 
 namespace redoubt {
 namespace {
@@ -171,6 +172,14 @@ private:
         point.isEventBased = true;
         point.id_ = *plan.rig;
         standRig(*plan.rig, plan.rigSpot);
+        addUnmannedRig(*plan.rig, plan.rigSpot);
+    }
+
+    void addUnmannedRig(int id, const Spot& spot) {
+        SceneObject& unmanned = addChunk("Unmanned rig", {spot.at + worldUp * rigHeights[id], spot.turn});
+        const auto& model = unmanned.add<Model>(id == rigId::tank ? "vehicles/tank_friendly" : "rigs/mounted_gun");
+        if (const auto hands = model.findPart("hands")) hands->setActive(false);
+        unmanned.add<UnmannedRig>().rig = rigs_.objects[id];
     }
 
     Scene& scene_;

@@ -28,12 +28,14 @@ locations: [{soldiers: [{units: [{kind: rifleman, at: [20, -5]}]}]}])");
     activeRig()->setPosition({-40, 0.1f, -50});
     step(3);
     EXPECT_TRUE(battle().canAlert);
+    EXPECT_TRUE(findByName("Unmanned rig"));
 
     activeRig()->setPosition({-40, 0.1f, -40});
     runFor(1.5f);
     pressKey(Key::Enter);
     EXPECT_EQ(findFirst<AllGameControllers>()->getCurrentControllerId(), rigId::mountedGun);
     EXPECT_NEAR(activeRig()->position().z, -36, 0.01f);
+    EXPECT_FALSE(findByName("Unmanned rig"));
 }
 
 TEST_F(StagePieces, AnOrganiserPlacesEveryRigThatItHasAPositionFor) {
