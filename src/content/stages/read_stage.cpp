@@ -70,7 +70,7 @@ ZonePlan readZone(const DataNode& table) {
 void readThings(const DataNode& file, StagePlan& stage) {
     for (const DataNode& prop : file.list("props")) {
         prop.allowOnly({"kind", "at", "turn"});
-        stage.props.push_back(readThing(prop, isProp, "a prop"));
+        stage.props.push_back(readThing(prop, isProp, "a prop (a breakable, or a model in assets/models/scenery)"));
     }
     for (const DataNode& table : file.list("pickups")) {
         table.allowOnly({"kind", "at", "turn", "gun", "clip", "reserve", "unlocks"});
@@ -119,7 +119,7 @@ Spot readSpot(const DataNode& table) {
 
 ThingPlan readThing(const DataNode& table, bool (*isKnown)(std::string_view), std::string_view expected) {
     const DataNode kind = table["kind"];
-    kind.require(isKnown(kind.text()), format("expected {}", expected));
+    kind.require(isKnown(kind.text()), format("expected {}, not \"{}\"", expected, kind.text()));
     return {kind.text(), readSpot(table)};
 }
 
