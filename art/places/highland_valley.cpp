@@ -7,15 +7,16 @@ using namespace palette;
 using namespace valley;
 
 void bake(Oven& oven) {
-    const Mesh ground = bareGround(), stream = riverWater();
+    const Mesh ground = bareGround(), range = mountains();
     Place place(ground, reach - 2);
     place.spread(painted(ground));
-    place.spread(mountains());
-    place.spread(stream);
+    place.spread(range);
+    place.spread(riverWater() +  waterfall(place));
     place.fenceOff({{-186, -160}, {-160, -186}, {160, -186}, {186, -160}, {186, 170}, {160, 194}, {-160, 194}, {-186, 170}, {-186, -160}});
     settle(place);
     garrison(place);
-    grow(place);
+    grow(place, range);
+    wear(place);
     place.save(oven, "places/highland_valley");
 }
 

@@ -20,28 +20,12 @@ Colour blockColour(Random& random, float y) {
     return mix(own, mix(stoneDark, grassDark, 0.4f), 0.45f * smoothStep(random.between(1, 3), -0.5f, y));
 }
 
-/// Coursed blocks just proud of the plane z = 0, facing +z.
-Mesh blockwork(float width, float foot, float top, Random& random) {
-    constexpr float joint = 0.025f;
-    const float rows = std::max(1.f, std::round((top - foot) / course)), height = (top - foot) / rows;
-    Mesh blocks;
-    for (float row = 0; row < rows; ++row)
-        for (float x = -width / 2, y = foot + row * height; x < width / 2;) {
-            float end = x + random.between(1, 2.1f);
-            if (end > width / 2 - 0.5f) end = width / 2;
-            blocks += facing({x + joint, y + joint}, {end - joint, y + height - joint}, 0.03f, blockColour(random, y));
-            x = end;
-        }
-    return blocks;
-}
-
 /// A solid of masonry that stands on y = 0.
 Piece masonry(Vec3 size, Random& random) {
-    const auto core = [&](Colour colour) { return boxBetween({-size.x / 2, footing, -size.z / 2}, {size.x / 2, size.y, size.z / 2}, colour); };
-    Piece mass{.close = core(mortar), .distant = graded(core(ashlar), 0.78f, 1)};
-    mass.block(Surface::concrete, core({}));
+    Piece mass;
+    mass.build(Surface::concrete, boxBetween({-size.x / 2, footing, -size.z / 2}, {size.x / 2, size.y, size.z / 2}, mortar));
     for (int side = 0; side < 4; ++side)
-        mass.close += blockwork(side % 2 ? size.z : size.x, 0, size.y, random).at(0, 0, (side % 2 ? size.x : size.z) / 2).turned(0, side * 90, 0);
+        mass.always += blockwork(side % 2 ? size.z : size.x, 0, size.y, random).at(0, 0, (side % 2 ? size.x : size.z) / 2).turned(0, side * 90, 0);
     return mass;
 }
 
@@ -88,11 +72,29 @@ Mesh sconce() {
 
 } // namespace
 
+Mesh blockwork(float width, float foot, float top, Random& random) {
+    constexpr float joint = 0.025f;
+    const float rows = std::max(1.f, std::round((top - foot) / course)), height = (top - foot) / rows;
+    Mesh blocks;
+    for (float row = 0; row < rows; ++row)
+        for (float x = -width / 2, y = foot + row * height; x < width / 2;) {
+            float end = x + random.between(1, 2.1f);
+            if (end > width / 2 - 0.5f) end = width / 2;
+            blocks += facing({x + joint, y + joint}, {end - joint, y + height - joint}, 0.03f, blockColour(random, y));
+            x = end;
+        }
+    return blocks;
+}
+
 Piece rampart(float length, Random& random) {
     Piece wall = masonry({length, rampartHeight, 3}, random) + battlements(length).at(0, rampartHeight, 1.5f);
     wall.always += lying({-length / 2, -1.5f}, {length / 2, 1.3f}, rampartHeight + 0.02f, stone);
     wall.always += taperedBox({1.3f, 5.6f, 1.2f}, {1.1f, 0.3f}, ashlar.shade(0.9f), 0, {0, -0.45f}).at(0, 1.8f, 2.1f);
-    wall.close += loophole().at(length / 4, 2.8f, 1.5f).mirrored();
+    wall.close += loophole().at(length / 4, 2.8f, 1.5f).mirrored() + sconce().at(0, 3, 1.5f).turned(0, 180, 0);
+    // The plants have dice of their own, so that they can change without changing the masonry.
+    Random growth = random;
+    for (float yaw : {0.f, 180.f})
+        if (growth.chance(0.5f)) wall.close += ivy({3.4f, 5.5f}, growth.below(99)).at(growth.pick({-3.4f, 3.4f}), 0, 1.5f).turned(0, yaw, 0);
     return wall;
 }
 

@@ -6,6 +6,8 @@ namespace art {
 
 constexpr float rampartHeight = 6;
 
+/// Coursed blocks just proud of the plane z = 0, facing +z.
+Mesh blockwork(float width, float foot, float top, Random& random);
 /// A curtain wall along x, 3 m thick, with its battlements towards +z and a walk behind them.
 Piece rampart(float length, Random& random);
 Piece roundTower(float radius, float height, Random& random);

@@ -142,6 +142,18 @@ Piece tuft(Random& random, Colour colour, float height) {
     return trimming(graded(blades, 1, 1.3f).twoSided());
 }
 
+Piece sward(Random& random, Colour colour) {
+    constexpr int count = 7;
+    const float size = random.between(0.7f, 1.35f);
+    Mesh blades;
+    for (int i = 0; i < count; ++i) {
+        const Vec3 tip{random.within(0.1f), random.between(0.22f, 0.42f), -random.between(0.16f, 0.32f)};
+        const Mesh blade = polygon({{-0.055f, -0.02f, 0}, {0.055f, -0.02f, 0}, tip}, colour).at(0, 0, -0.03f);
+        blades += blade.turned(0, i * 360.f / count + random.within(20), 0).at(random.within(0.16f), 0, random.within(0.16f));
+    }
+    return trimming(graded(blades, 1.05f, 1.32f).scaled(size));
+}
+
 Piece flowers(Random& random, Colour colour) {
     Piece clump = tuft(random, grass, 0.4f);
     for (int i = 0; i < 4; ++i) {

@@ -76,6 +76,10 @@ void Place::add(const Piece& piece) {
     }
 }
 
+void Place::overlay(const Mesh& detail) {
+    overlays_.push_back(detail);
+}
+
 void Place::line(const Piece& piece, float span, const Outline& through) {
     for (std::size_t i = 1; i < through.size(); ++i) {
         const Vec2 edge = through[i] - through[i - 1];
@@ -121,6 +125,8 @@ void Place::save(Oven& oven, const std::string& name) {
     std::vector<Mesh*> nearby;
     for (auto& [cell, chunk] : chunks_) nearby.insert(nearby.end(), {&chunk.always, &chunk.close});
     shade(nearby, {.occlusion = 0.45f, .reach = 2.2f, .variation = 0.015f});
+
+    for (const Mesh& detail : overlays_) chunkAt(detail.bounds().centre()).close += detail;
 
     Model model{.shading = {.occlusion = 0, .variation = 0}};
     for (auto& [cell, chunk] : chunks_) {

@@ -31,6 +31,8 @@ public:
     void put(const Piece& piece, Vec2 point, float yaw = 0);
     /// Adds a piece that is already where it belongs.
     void add(const Piece& piece);
+    /// Adds a detail that lies flat on the ground, and so must not darken it as a solid would.
+    void overlay(const Mesh& detail);
     /// Stands copies of a piece, which is `span` long in x, end to end along a line and leans them with the ground.
     void line(const Piece& piece, float span, const Outline& through);
     /// Makes `tries` random picks in a rectangle, and puts `make()` at each free one with the chance `density(point)`.
@@ -49,6 +51,7 @@ private:
     RayCaster ground_;
     float reach_;
     std::map<std::pair<int, int>, Piece> chunks_;
+    std::vector<Mesh> overlays_;
     Piece solids_;
     std::vector<Bounds> footprints_;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "places/parts/fortifications.h"
 #include "places/parts/nature.h"
 #include "places/parts/stores.h"
 #include "places/parts/walls.h"
@@ -40,6 +41,16 @@ Mesh quoins(Vec2 size, float height) {
 
 Mesh archedWindow(float width, float height, Colour pane) {
     return extrudeZ(arch(width + 0.4f, height + 0.3f, 4), 0.1f, stoneLight).at(0, -0.1f, 0) + extrudeZ(arch(width, height, 4), 0.14f, pane);
+}
+
+Mesh firewood() {
+    Mesh stack = slab(2.2f, 0.08f, 0.6f, slate).turned(14, 0, 0).at(0, 1.12f, 0.25f);
+    for (int row = 0; row < 4; ++row)
+        for (int i = 0; i < 7 - row % 2; ++i) {
+            const Mesh billet = cylinder(0.15f, 0.4f, bark, 5).paintedBy([&](Vec3, Vec3 normal, Colour own) { return normal.y > 0.9f ? woodLight.shade(1 + 0.12f * latticeNoise(i, row)) : own; });
+            stack += without(billet, {0, -1, 0}).alongZ().at(-0.84f + (i + row % 2 * 0.5f) * 0.28f, 0.14f + row * 0.25f, 0.2f);
+        }
+    return stack;
 }
 
 Mesh bracedDoor(float width, float height, Colour paint) {
@@ -96,6 +107,9 @@ Piece cottage(Vec2 size, int storeys, Random& random) {
     house.close += attic.at(0, eaves + 0.6f, size.x / 2).turned(0, 90, 0).mirrored();
     const Mesh chimney = slab(0.9f, rise, 0.9f, stone) + slab(1.1f, 0.18f, 1.1f, stoneDark).at(0, rise, 0) + column(0.18f, 0.5f, terracotta, 5).at(0, rise, 0);
     house.always += chimney.at(size.x * random.pick({-0.3f, 0.3f}), eaves + 0.9f, -0.7f);
+    Random garden = random;
+    house.close += firewood().at(size.y * 0.15f, 0, size.x / 2).turned(0, 90, 0) + ivy({2, eaves}, garden.below(99)).at(size.y / 2 - 1.1f, 0, size.x / 2).turned(0, -90, 0);
+    for (float x : {-size.x / 2, size.x / 2}) house += bush(garden, mix(leaf, grassDark, 0.5f)).scaled(0.7f).at(x, 0, size.y / 2 + 0.3f);
     return house;
 }
 
@@ -211,14 +225,15 @@ Piece stoneBridge(Random& random) {
     flank.insert(flank.end(), {{-half, bed}, {-half, 0}, {half, 0}});
 
     Piece bridge;
-    bridge.build(Surface::concrete, extrudeX(flank, 2 * side + 0.5f, stone));
-    bridge.build(Surface::ground, lying({-side, -half}, {side, half}, deck, stoneDark));
+    bridge.build(Surface::concrete, extrudeX(flank, 2 * side + 0.5f, mix(stoneLight, dirt, 0.2f)));
+    bridge.build(Surface::ground, lying({-side, -half}, {side, half}, deck, mix(stone, dirt, 0.5f)));
     bridge.build(Surface::concrete, slab(0.56f, 0.9f, 2 * half, stone).at(side, 0, 0).mirrored());
     bridge.always += lathe({{1.2, bed}, {1.1, -1.4}, {0, -0.5}}, stoneLight, 4).at(side + 0.2f, 0, 4).mirrored().around(2);
     bridge.always += (slab(1.1f, 2.2f, 1.1f, stoneLight, 0.06f).at(0, -0.5f, 0) + taperedBox({1.3f, 0.45f, 1.3f}, {0.2f, 0.2f}, stone).at(0, 1.9f, 0)).at(side + 0.2f, 0, half).mirrored().around(2);
     bridge.close += archStones.at(side + 0.2f, 0, 0).mirrored() + slab(0.74f, 0.16f, 1.46f, stoneLight).at(side, 0.9f, 0.75f - half).repeated(24, {0, 0, 1.5f}).mirrored().mottled(0.05f);
-    const Mesh courses = stonework(random, {half - 1, 0.3f}, {0.7f, 0.28f}, 90, stoneLight).at(0, 0.46f, 0.28f).around(2);
-    bridge.close += courses.turned(0, 90, 0).at(side, 0, 0).mirrored();
+    const auto smallBlocks = [&](float width, float foot, float top) { return blockwork(2 * width, 2 * foot + 6, 2 * top + 6, random).at(0, -6, 0).scaled(0.5f); };
+    const Mesh facework = smallBlocks(2 * half, 0, 0.9f).at(0, 0, 0.29f).around(2) + (smallBlocks(2 * half, -0.7f, 0) + smallBlocks(6.2f, -3, -0.7f).at(14.9f, 0, 0).mirrored()).at(0, 0, 0.26f);
+    bridge.close += facework.turned(0, 90, 0).at(side, 0, 0).mirrored();
     bridge.close += stonework(random, {side - 0.9f, half - 0.4f}, {0.9f, 0.6f}, 1400, mix(stone, dirt, 0.25f)).turned(-90, 0, 0).at(0, deck, 0);
     return bridge;
 }

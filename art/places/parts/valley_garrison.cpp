@@ -18,21 +18,32 @@ using namespace palette;
 
 namespace {
 
-/// Slabs about `slabSize` across on a darker bed, over a level rectangle.
+/// Poured slabs about `slabSize` across, over a level rectangle.
 void pave(Place& valley, Vec2 low, Vec2 high, float slabSize, Colour colour, Random& random) {
     const Vec2 count{std::round((high.x - low.x) / slabSize), std::round((high.y - low.y) / slabSize)};
-    const Vec2 size{(high.x - low.x) / count.x, (high.y - low.y) / count.y}, joint{0.04f, 0.04f};
-    const float level = valley.heightAt((low + high) * 0.5f);
+    const Vec2 size{(high.x - low.x) / count.x, (high.y - low.y) / count.y};
+    const float level = valley.heightAt((low + high) * 0.5f) + 0.04f;
     for (float i = 0; i < count.x; ++i)
         for (float j = 0; j < count.y; ++j) {
             const Vec2 corner = low + Vec2{i * size.x, j * size.y};
-            const Colour own = colour.shade(random.between(0.95f, 1.05f) + 0.05f * noise(corner.x / 11, corner.y / 11));
-            valley.spread(lying(corner + joint, corner + size - joint, level + 0.045f, own));
+            const Colour own = colour.shade(random.between(0.94f, 1.06f) + 0.05f * noise(corner.x / 11, corner.y / 11));
+            valley.spread(lying(corner, corner + size, level, own));
         }
-    valley.spread(lying(low, high, level + 0.02f, colour.shade(0.7f)));
 }
 
-void mark(Place& valley, Vec2 centre, const Mesh& paint) { valley.add({paint.at(valley.onGround(centre, 0.075f))}); }
+/// Worn flagstones of uneven length, a few of them gone.
+void layFlags(Place& valley, Vec2 low, Vec2 high, Random& random) {
+    constexpr float row = 0.9f, joint = 0.06f;
+    for (float z = low.y; z < high.y; z += row)
+        for (float x = low.x + random.within(0.6f), length; x < high.x - 0.6f; x += length) {
+            length = random.between(0.9f, 1.7f);
+            const Colour colour = mix(mix(stone, dirt, 0.2f), stoneLight, random.between(0, 0.6f));
+            if (noise(x / 3, z / 3, 7) + random.within(0.4f) > -0.65f)
+                valley.overlay(lying({x, z}, {x + length - joint, z + row - joint}, fortressLevel + 0.04f, colour));
+        }
+}
+
+void mark(Place& valley, Vec2 centre, const Mesh& paint) { valley.add({paint.at(valley.onGround(centre, 0.06f))}); }
 
 void buildDepot(Place& valley) {
     Random random(26);
@@ -44,7 +55,7 @@ void buildDepot(Place& valley) {
     valley.line(pipeRun(), 6, {{62, 12}, {74, 12}});
     valley.line(pipeRun(), 6, {{80, 12}, {92, 12}});
     for (float x : {102.f, 107.f}) valley.put(saddleTank(), {x, 6});
-    pave(valley, {72, -3}, {88, 6}, 3, concrete, random);
+    pave(valley, {72, -3}, {88, 6}, 3, apronColour, random);
     valley.put(pumpIsland(), {80, 1});
     valley.put(blockhouse({10, 7}, random), {55, 6}, south);
     valley.put(nissenHut(), {98, -18}, east);
@@ -60,7 +71,7 @@ void buildDepot(Place& valley) {
 void layRunway(Place& valley, Random& random) {
     constexpr float middle = 165, start = 32, end = 168;
     pave(valley, {154, start}, {176, end}, 7.3f, asphalt.shade(1.1f), random);
-    pave(valley, {110, 56}, {154, 146}, 5.5f, concrete, random);
+    pave(valley, {110, 56}, {154, 146}, 4, apronColour, random);
     for (float z = start + 22; z < end - 20; z += 12) mark(valley, {middle, z}, lying({-0.35f, -3}, {0.35f, 3}, 0, white));
     for (float z : {start + 7, end - 7}) mark(valley, {middle, z}, lying({1.2f, -4.5f}, {2.3f, 4.5f}, 0, white).repeated(4, {2.2f, 0, 0}).mirrored());
     for (float z = start + 4; z < end; z += 8) {
@@ -151,8 +162,8 @@ void buildFortress(Place& valley) {
     valley.put(stairs(2, rampartHeight, 11), {-25, 110.5f}, east);
     valley.put(stairs(2, rampartHeight, 11), {25, 110.5f}, west);
 
-    pave(valley, {-4, 104}, {4, 140}, 1.6f, stone, random);
-    pave(valley, {-24, 140}, {24, 163}, 1.9f, mix(stoneLight, dirt, 0.3f), random);
+    layFlags(valley, {-4, 104}, {4, 140}, random);
+    layFlags(valley, {-24, 140}, {24, 164}, random);
     valley.put(keep(random), {0, 175}, south);
     valley.put(cottage({16, 8}, 2, random), {-35, 158}, east);
     valley.put(cottage({14, 8}, 2, random), {35, 162}, west);

@@ -33,20 +33,65 @@ void strewRocks(Place& valley, Random& random) {
     valley.scatter(random, {0, -52}, {400, 60}, 2400, 0, [](Vec2 p) { return std::abs(fromRiver(p) - 9) < 1.2f; }, [&] { return tuft(random, palmLeaf, 1.1f); });
 }
 
-void sowGrass(Place& valley, Random& random) {
-    const auto turf = [](Vec2 p) { return fromSites(p) < 14 && fromRoads(p) > 3.8f && fromRiver(p) > 10 && !isTrodden(p) && !isPaved(p) ? 1.f : 0.f; };
-    const auto drifts = [&](Vec2 p) { return turf(p) * smoothStep(0.15f, 0.5f, noise(p.x / 9, p.y / 9, 31)); };
-    valley.scatter(random, floorCentre, floorSize, 16000, 0, turf, [&] { return tuft(random, mix(grass, grassLight, random.between(0, 1))); });
-    valley.scatter(random, floorCentre, floorSize, 9000, 0, drifts, [&] { return flowers(random, random.pick({white, yellow, heather})); });
+/// A drift of flowers of one kind.
+Mesh blossoms(Random& random, Colour colour) {
+    Mesh drift;
+    for (int i = 0; i < 6; ++i) {
+        const float height = random.between(0.2f, 0.45f);
+        const Mesh stalk = polygon({{-0.02f, 0, 0}, {0.02f, 0, 0}, {0, height, 0}}, grassLight);
+        drift += (stalk + without(cone(0.075f, 0, 0.07f, colour.shade(1.1f), 4), {0, -1, 0}).at(0, height, 0)).turned(0, random.within(180), 0).at(random.within(0.7f), 0, random.within(0.7f));
+    }
+    return drift;
+}
+
+void sowGrass(Place& valley, Vec2 centre, Vec2 size, int tries, Random& random) {
+ for (int i = 0; i < tries; ++i) { const Vec2 p = centre + Vec2{random.within(size.x / 2), random.within(size.y / 2)};
+        const float lushness = smoothStep(16, 0, fromSites(p)) * (0.3f + 0.7f * smoothStep(-0.3f, 0.3f, noise(p.x / 4, p.y / 4, 32)));
+        if (!random.chance(lushness) || fromRoads(p) < 3.8f || fromRiver(p) < 10 || isTrodden(p) || isPaved(p) || !valley.isFree(p, 0)) continue;
+        const float kind = noise(p.x / 23, p.y / 23, 33);
+        const bool flowering = noise(p.x / 8, p.y / 8, 31) > 0.3f && random.chance(0.25f);
+        const Colour petals = kind > 0.2f ? heather : kind > -0.2f ? white : yellow;
+ valley.overlay((flowering ? blossoms(random, petals) : sward(random, grassAt(p)).close).at(valley.onGround(p)));
+    }
+}
+
+/// The forest that climbs the mountains, as single cones.
+void clotheMountains(Place& valley, const Mesh& range, Random& random) {
+    for (const Face& face : range.faces) {
+        const Vec3 centre = face.centre();
+        const float cover = smoothStep(95, 55, centre.y) * smoothStep(-0.5f, 0.1f, noise(centre.x / 60, centre.z / 60, 34));
+        if (face.normal().y < 0.62f || std::max(std::abs(centre.x), std::abs(centre.z)) < reach - 8) continue;
+        for (int i = 0; i < 3; ++i) {
+            if (!random.chance(cover)) continue;
+            const float height = random.between(11, 18);
+            const Mesh tree = without(cone(height * 0.27f, 0, height, mix(pine, pineLight, random.between(0, 0.6f)), 4), {0, -1, 0});
+            valley.add({tree.turned(0, random.within(45), 0).at(0, height * 0.4f, 0).at(mix(centre, face.corners[i].position, random.between(0.2f, 0.8f)))});
+        }
+    }
+}
+
+/// Streaks of foam that show the river's flow.
+void ripple(Place& valley, Random& random) {
+    for (float along = 2; along < river.total() - 6; along += 0.8f) {
+        const float aside = random.within(6), length = random.between(0.8f, 3), width = random.between(0.04f, 0.13f);
+        const auto point = [&](float further, float across) {
+            const Vec2 p = river.at(along + further * length, aside + across * width);
+            return Vec3{p.x, waterLevel + 0.03f, p.y};
+        };
+        valley.overlay(polygon({point(0, 0), point(0.4f, -1), point(1, 0), point(0.4f, 1)}, mix(water, snow, random.between(0.25f, 0.6f))));
+    }
 }
 
 } // namespace
 
-void grow(Place& valley) {
+void grow(Place& valley, const Mesh& range) {
     Random random(30);
     plantWoods(valley, random);
     strewRocks(valley, random);
-    sowGrass(valley, random);
+    sowGrass(valley, floorCentre, floorSize, 56000, random);
+    sowGrass(valley, {-20, -135}, {100, 74}, 7000, random);
+    clotheMountains(valley, range, random);
+    ripple(valley, random);
 }
 
 } // namespace art::valley

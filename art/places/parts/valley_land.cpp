@@ -47,28 +47,25 @@ Colour slopeColour(Vec3 centre, Vec3 normal) {
     const float altitude = centre.y + 16 * noiseAt(p, 45, 6);
     const Colour crag = mix(mix(stoneDark, slate, 0.35f), stone, 0.5f + 0.5f * noiseAt(p, 22, 7));
     if (altitude > 128 && normal.y > (altitude > 150 ? 0.5f : 0.74f)) return snow;
-    if (normal.y < 0.74f || altitude > 88) return crag;
-    return mix(mix(grassDark, pine, 0.45f), scrub, smoothStep(50, 90, altitude));
+    if (normal.y < mix(0.55f, 0.9f, smoothStep(45, 100, altitude)) || altitude > 100) return crag;
+    return mix(mix(grassDark, pine, 0.55f), mix(scrub, stoneDark, 0.45f), smoothStep(55, 95, altitude));
 }
 
-/// Ground that feet and wheels have worn bare.
-struct Yard {
-    Vec2 centre, size;
-    Colour colour;
-
-    float outside(Vec2 p) const { return outsideRectangle(p, centre, size - Vec2{12, 12}) - 6 + 2.5f * noiseAt(p, 7, 8); }
-};
-
-constexpr Colour gravel = mix(dirt, stone, 0.4f);
-constexpr Yard yards[] = {{{-126, -121}, {42, 36}, mix(dirt, mud, 0.3f)}, {{92, -122}, {42, 30}, mix(dirt, straw, 0.2f)}, {{-86, -3}, {36, 22}, gravel},
-    {{80, 4}, {64, 50}, mix(dirt, concrete, 0.5f)}, {{-140, 100}, {30, 40}, gravel}, {{0, 146}, {74, 68}, gravel}};
+constexpr Colour gravel = mix(dirt, stone, 0.45f);
 
 void paintYard(Mesh& ground, const Yard& yard) {
     inlay(ground, [&](Vec2 p) { return yard.outside(p) - 2; }, [&](Vec2, Colour own) { return mix(own, yard.colour, 0.4f); });
-    inlay(ground, [&](Vec2 p) { return yard.outside(p); }, [&](Vec2 p, Colour) { return yard.colour.shade(1 + 0.11f * noiseAt(p, 5, 9)); });
+    inlay(ground, [&](Vec2 p) { return yard.outside(p); }, [&](Vec2 p, Colour) { return yard.colourAt(p); });
 }
 
 } // namespace
+
+const std::array<Yard, 6> yards{{{{-126, -121}, {42, 36}, mix(dirt, mud, 0.25f)}, {{92, -122}, {42, 30}, mix(dirt, khaki, 0.3f)}, {{-86, -3}, {36, 22}, gravel},
+    {{80, 4}, {64, 50}, mix(dirt, stone, 0.7f)}, {{-140, 100}, {30, 40}, gravel}, {{0, 146}, {74, 68}, gravel}}};
+
+float Yard::outside(Vec2 p) const { return outsideRectangle(p, centre, size - Vec2{12, 12}) - 6 + 2.5f * noiseAt(p, 7, 8); }
+
+Colour Yard::colourAt(Vec2 p) const { return colour.shade(1 + 0.09f * noiseAt(p, 7, 9)); }
 
 float fromRoads(Vec2 p) {
     return std::min({highRoad.distanceTo(p), forestTrack.distanceTo(p), farmLane.distanceTo(p), passRoad.distanceTo(p), depotRoad.distanceTo(p)});
@@ -91,7 +88,7 @@ bool isTrodden(Vec2 p) {
 }
 
 bool isPaved(Vec2 p) {
-    return std::min({outsideRectangle(p, {165, 100}, {22, 136}), outsideRectangle(p, {132, 101}, {44, 90}), outsideRectangle(p, {144, 44}, {16, 16})}) < 0.3f;
+    return std::min({outsideRectangle(p, {165, 100}, {22, 136}), outsideRectangle(p, {132, 101}, {44, 90}), outsideRectangle(p, {144, 44}, {16, 16}), outsideRectangle(p, {99, 102}, {22, 56}), outsideRectangle(p, {0, 152}, {48, 24})}) < 0.3f;
 }
 
 float intoMountains(Vec2 p) { return outsideRectangle(p, {0, 5}, {300, 310}) - 38; }
@@ -122,8 +119,8 @@ float steepness(Vec2 p) {
 }
 
 Colour grassAt(Vec2 p) {
-    const Colour open = mix(grass, grassLight, smoothStep(-0.4f, 0.7f, noiseAt(p, 21, 15) + 0.4f * noiseAt(p, 7, 16)));
-    return mix(open, mix(grassDark, mud, 0.18f), woodland(p) * 0.9f);
+    const Colour open = mix(mix(grass, grassDark, 0.45f), mix(grassLight, scrub, 0.4f), smoothStep(-0.6f, 0.7f, noiseAt(p, 21, 15) + 0.4f * noiseAt(p, 7, 16)));
+    return mix(open, mix(grassDark, mud, 0.25f).shade(0.92f), woodland(p) * 0.9f);
 }
 
 Mesh bareGround() {
@@ -137,11 +134,12 @@ Mesh painted(Mesh ground) {
         const Colour crag = slopeColour(face.centre(), {});
         for (Corner& corner : face.corners) corner.colour = rocky ? crag : grassAt(onMap(corner.position));
     }
-    ground = ground.mottled(0.025f);
-    inlay(ground, [](Vec2 p) { return fromRiver(p) - 10.5f + 1.2f * noiseAt(p, 6, 17); }, [](Vec2 p, Colour) { return mix(dirt, stoneLight, 0.5f + 0.4f * noiseAt(p, 4, 18)); });
+    ground = ground.mottled(0.03f);
+    inlay(ground, [](Vec2 p) { return fromSites(p) > 20 ? 1 : 0.3f - noiseAt(p, 8, 21); }, [](Vec2, Colour own) { return mix(own, dryGrass, 0.17f); });
+    inlay(ground, [](Vec2 p) { return fromRiver(p) - 10.5f + 1.2f * noiseAt(p, 6, 17); }, [](Vec2 p, Colour own) { return mix(mix(dirt, stone, 0.6f + 0.4f * noiseAt(p, 4, 18)), own, smoothStep(-12, 0, intoMountains(p))); });
     for (const Yard& yard : yards) paintYard(ground, yard);
     inlay(ground, [](Vec2 p) { return fromRiver(p) < 13 ? 1 : fromRoads(p) - 4.8f + 0.8f * noiseAt(p, 4, 19); }, [](Vec2, Colour own) { return mix(own, dirt, 0.35f); });
-    inlay(ground, [](Vec2 p) { return fromRiver(p) < 13 ? 1 : fromRoads(p) - 3.3f; }, [](Vec2 p, Colour) { return mix(dirt, sand, 0.25f + 0.2f * noiseAt(p, 6, 20)); });
+    inlay(ground, [](Vec2 p) { return fromRiver(p) < 13 ? 1 : fromRoads(p) - 3.3f; }, [](Vec2 p, Colour) { return roadColour.shade(1 + 0.05f * noiseAt(p, 6, 20)); });
     return ground;
 }
 
@@ -159,8 +157,20 @@ Mesh riverWater() {
     Mesh sheet = terrainMesh(reach, 4, reach, [](Vec2) { return waterLevel; });
     std::erase_if(sheet.faces, [](const Face& face) { return fromRiver(onMap(face.centre())) > 11.5f; });
     return sheet.withCorners([](Corner& corner) {
-        corner.colour = mix(mix(water, blue, 0.35f), mix(water, snow, 0.35f), smoothStep(2, 10, fromRiver(onMap(corner.position))));
+        corner.colour = mix(mix(water, navy, 0.3f), mix(water, stoneLight, 0.4f), smoothStep(2, 10, fromRiver(onMap(corner.position))));
     }).mottled(0.04f);
+}
+
+Mesh waterfall(const Place& valley) {
+    constexpr float stride = 1.5f, strand = 0.9f;
+    const Course fall({{-219, -31}, {-208, -35}, {-197, -36}});
+    Mesh water;
+    for (float along = 0; along < fall.total(); along += stride)
+        for (float aside = -3; aside < 3; ++aside) {
+            const auto point = [&](float further, float across) { return valley.onGround(fall.at(along + further, (aside + across) * strand * (0.6f + (along + further) / 30)), 0.6f); };
+            water += polygon({point(0, 0), point(stride, 0), point(stride, 1), point(0, 1)}, mix(snow, glass, 0.25f + 0.25f * noise(aside * 3, along / 6)));
+        }
+    return water + rock({3, 1.4f, 3}, snow, 1).at(-200, waterLevel, -39).repeated(3, {0.4f, 0, 2.6f});
 }
 
 } // namespace art::valley

@@ -10,6 +10,19 @@ constexpr float waterLevel = -3, fortressLevel = 9, passLevel = 7;
 /// Half the width of the ground that can be stood on; the mountains beyond it are only seen.
 constexpr float reach = 225;
 
+constexpr Colour roadColour = mix(palette::dirt, palette::stoneLight, 0.2f), apronColour = palette::concrete.shade(0.86f);
+
+/// Ground that feet and wheels have worn bare.
+struct Yard {
+    Vec2 centre, size;
+    Colour colour;
+
+    /// Metres beyond its ragged edge.
+    float outside(Vec2 point) const;
+    Colour colourAt(Vec2 point) const;
+};
+
+extern const std::array<Yard, 6> yards;
 extern const Course river, highRoad, forestTrack, farmLane, passRoad, depotRoad;
 
 float fromRoads(Vec2 point);
@@ -17,7 +30,7 @@ float fromRiver(Vec2 point);
 /// Metres outside the nearest fighting ground; negative within one.
 float fromSites(Vec2 point);
 bool isTrodden(Vec2 point);
-/// Whether the airfield's concrete covers the point.
+/// Whether concrete or stone covers the point.
 bool isPaved(Vec2 point);
 /// Metres into the mountains; negative on the valley's floor.
 float intoMountains(Vec2 point);
@@ -31,11 +44,14 @@ Mesh bareGround();
 Mesh painted(Mesh ground);
 Mesh mountains();
 Mesh riverWater();
+/// The stream that feeds the river, from the crags at its western end.
+Mesh waterfall(const Place& valley);
 
 /// Builds every site.
 void settle(Place& valley);
 void garrison(Place& valley);
-/// Adds woods, rocks and grass wherever nothing is built.
-void grow(Place& valley);
+/// Adds woods, rocks and grass wherever nothing is built, and forest to the `range` of mountains.
+void grow(Place& valley, const Mesh& range);
+void wear(Place& valley);
 
 } // namespace art::valley

@@ -35,6 +35,8 @@ Outline arch(float width, float height, int segments = 6);
 Mesh archway(Vec3 size, float openingWidth, float openingHeight, Colour colour);
 /// Bricks or stones that stand a little proud of a wall in the plane z = 0, scattered about the origin.
 Mesh stonework(Random& random, Vec2 spread, Vec2 stoneSize, int count, Colour colour);
+/// Leaves that climb a wall in the plane z = 0 from the origin.
+Mesh ivy(Vec2 size, int seed);
 /// A striped cloth that slopes down towards +z from the x axis, with a scalloped hem.
 Mesh awning(float width, float depth, Colour colour, Colour stripe);
 

@@ -26,7 +26,7 @@ const View views[] = {
     {"town/from_above", desertTown, "afternoon", {-10, 50, -75}, {0, 0, 5}},
     {"valley/logging_camp", highlandValley, "mist", {-100, 1.7, -119}, {-135, 2.5, -116}},
     {"valley/forest_track", highlandValley, "morning", {-72, 1.7, -92}, {-105, 2.5, -120}},
-    {"valley/meadow", highlandValley, "dawn", {-20, 1.7, -108}, {0, 3, -150}},
+    {"valley/meadow", highlandValley, "morning", {-20, 1.7, -108}, {0, 3, -150}},
     {"valley/farm", highlandValley, "afternoon", {90, 1.7, -104}, {94, 4, -140}},
     {"valley/bridge", highlandValley, "morning", {-24, 1.7, -64}, {4, 4, -42}},
     {"valley/on_the_bridge", highlandValley, "noon", {1, 1.7, -66}, {0, 5, 0}},
@@ -40,6 +40,9 @@ const View views[] = {
     {"valley/outer_ward", highlandValley, "noon", {-22, 1.7, 116}, {14, 4, 130}},
     {"valley/courtyard", highlandValley, "afternoon", {8, 1.7, 141}, {-3, 7, 172}},
     {"valley/from_above", highlandValley, "afternoon", {40, 40, -110}, {0, 0, 20}},
+    {"valley/waterfall", highlandValley, "morning", {-150, 1.7, -36}, {-200, 12, -36}},
+    {"valley/hamlet_from_above", highlandValley, "afternoon", {-40, 24, -40}, {-86, 0, 0}},
+    {"valley/fortress_from_above", highlandValley, "golden", {-50, 28, 70}, {0, 0, 140}},
 };
 
 void openPlace(Studio& studio, std::string_view place, const Lighting& lighting) {
