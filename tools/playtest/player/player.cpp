@@ -68,6 +68,21 @@ std::optional<Vec3> gunLyingNear(Vec3 feet) {
     return std::nullopt;
 }
 
+/// A foe on a wall cannot be seen from the foot of it, so it looks for the nearest place that gives a view.
+Vec3 placeToAttack(const Foe& foe, Vec3 feet) {
+    constexpr float overhead = 4, standOff = 16, eyeHeight = 1.5f;
+    const Vec3 target = foe.object->position();
+    if (foe.kind != Foe::Kind::soldier || target.y < feet.y + overhead) return target;
+
+    std::optional<Vec3> best;
+    for (float turn = 0; turn < 360; turn += 30) {
+        const Vec3 place = Vec3(target.x, feet.y, target.z) + fromAngles({0, turn, 0}) * worldForward * standOff;
+        if (best && glm::distance(place, feet) > glm::distance(*best, feet)) continue;
+        if (foe.exposedFrom(place + worldUp * eyeHeight)) best = place;
+    }
+    return best.value_or(target);
+}
+
 const StagePlan& currentPlan() {
     return *std::ranges::find_if(stagePlans(), [](const StagePlan& plan) {
         return plan.mission == hub().SelectedMission && plan.number == hub().SelectedLevel;
@@ -205,7 +220,7 @@ std::optional<Vec3> Player::errand(const std::vector<Foe>& foes) const {
         for (const ZonePlan& zone : currentPlan().zones)
             if (zone.rig) return Vec3(zone.at.x, feet.y, zone.at.z);
 
-    return foes.empty() ? std::nullopt : std::optional(foes.front().object->position());
+    return foes.empty() ? std::nullopt : std::optional(placeToAttack(foes.front(), feet));
 }
 
 void Player::tendWeapons(const std::vector<Foe>& foes) {
