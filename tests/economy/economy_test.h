@@ -11,16 +11,11 @@
 
 namespace redoubt {
 
-/// Apart from the fixture, so that the host outlives its runtime.
-struct WithRecordingHost {
-    RecordingHost recorder;
-};
-
 /// The real menu scene, opened as after a start of the game.
-class EconomyTest : protected WithRecordingHost, public RuntimeTest {
+class EconomyTest : protected WithHost, public RuntimeTest {
 protected:
     EconomyTest() {
-        options.host = &recorder;
+        options.host = &host;
         startGame();
     }
 

@@ -21,8 +21,8 @@ TEST_F(HostCalls, EachSceneHasOneBridgeThatSpeaksToTheHost) {
     bridge.Quit();
     scenes().load("MainMenu");
     step(2);
-    EXPECT_THAT(recorder.calls, ElementsAre("SetHuiTuiID", "OutGame 0", "ShowVideoAD 2", "ShowBanner 0", "SetHuiTui",
-                                            "OutGame 1", "SetHuiTuiID"));
+    EXPECT_THAT(host.calls, ElementsAre("SetHuiTuiID", "OutGame 0", "ShowVideoAD 2", "ShowBanner 0", "SetHuiTui",
+                                        "OutGame 1", "SetHuiTuiID"));
 }
 
 TEST_F(HostCalls, OnlyTheFreeCashCallbackPays) {
@@ -43,7 +43,7 @@ TEST_F(HostCalls, AVideoOfTheFacadeCompletesOnce) {
 }
 
 TEST_F(HostCalls, RemindersAreScheduledAtTheFirstStartAtEveryStartAndAtEachClaim) {
-    auto& pending = recorder.notifications;
+    auto& pending = host.notifications;
     EXPECT_THAT(pending, ElementsAre(testing::Key(3), testing::Key(5), testing::Key(9), testing::Key(10)));
     EXPECT_TRUE(pending[10].repeats && pending[10].delay == 12h);
 
@@ -55,12 +55,12 @@ TEST_F(HostCalls, RemindersAreScheduledAtTheFirstStartAtEveryStartAndAtEachClaim
 }
 
 TEST_F(HostCalls, AShareReachesOnlyAHostThatHasAShareClass) {
-    recorder.calls.clear();
+    host.calls.clear();
     Share& share = spawn<Share>();
     share.CallToShare();
-    recorder.canShare = true;
+    host.canShare = true;
     share.CallToShare();
-    EXPECT_THAT(recorder.calls, ElementsAre("share Redoubt|Amazing|"));
+    EXPECT_THAT(host.calls, ElementsAre("share Redoubt|Amazing|"));
 }
 
 } // namespace

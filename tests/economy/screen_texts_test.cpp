@@ -65,7 +65,7 @@ TEST_F(EconomyTexts, EveryScreenFitsAndIsTranslatedInEveryLanguage) {
 
 TEST_F(EconomyTexts, WhatOnlyLaterDaysShowIsTranslatedToo) {
     press("Collect");
-    for (const auto& [id, reminder] : recorder.notifications) {
+    for (const auto& [id, reminder] : host.notifications) {
         if (reminder.title != Constants::GAME_NAME) expectTranslated(reminder.title);
         expectTranslated(reminder.text);
     }

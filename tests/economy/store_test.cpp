@@ -102,8 +102,8 @@ TEST_F(Store, OverAFrozenBattleItPaysForAVideoAndCanBeLeft) {
     press("Buy");
     runFor(1.5f);
     press("Watch video");
-    EXPECT_EQ(recorder.calls.back(), "ShowVideoAD 1");
-    recorder.finishVideo();
+    EXPECT_EQ(host.calls.back(), "ShowVideoAD 1");
+    host.finishVideo();
     press("Buy");
     EXPECT_EQ(cash(), 500 - wallet().mediPackCoinPrice[0]);
     EXPECT_TRUE(isShown(std::to_string(cash())));
@@ -171,6 +171,17 @@ TEST_F(Store, TheOlderPanelsLeaveTheStoreAndCloseOnEscape) {
     const auto& advertOffer = spawn<WatchAdScript>();
     pressKey(Key::Escape);
     EXPECT_FALSE(advertOffer.isActive());
+}
+
+TEST_F(Store, TheMedicalArrowsWrapRoundAndTheShownOfferIsTheOneSold) {
+    wallet().addCash(wallet().mediPackCoinPrice.back());
+    open(MenuScreen::store);
+    StoreUIController& store = *findFirst<StoreUIController>();
+    store.MediPackLeftClicked();
+    press("Buy");
+    EXPECT_EQ(wallet().GetMediPackCount(), wallet().mediPackItemCount.back());
+    store.MediPackRightClicked();
+    EXPECT_EQ(store.mediPackIndex, 0);
 }
 
 } // namespace

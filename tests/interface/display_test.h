@@ -15,10 +15,6 @@
 
 namespace redoubt {
 
-struct WithHost {
-    RecordingHost host;
-};
-
 /// The real battle scene, seen from its display.
 class DisplayTest : protected WithHost, public BattleTest {
 protected:

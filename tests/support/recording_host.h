@@ -45,4 +45,9 @@ private:
     std::optional<int> video_;
 };
 
+/// A first base for a fixture, so that the host outlives its runtime.
+struct WithHost {
+    RecordingHost host;
+};
+
 } // namespace redoubt

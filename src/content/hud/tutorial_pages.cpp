@@ -2,6 +2,7 @@
 #include "foundation/sound_controller.h"
 #include "interface/popups/tutorial.h"
 #include "platform/core/format.h"
+#include "platform/input/input.h"
 
 namespace redoubt {
 namespace {
@@ -41,8 +42,11 @@ private:
     void onActivate() override { onFrame(); }
     void onFrame() override {
         const Vec2 largest(440, 300);
-        widget().size = glm::min(target_->extent(), largest) + 18.f + 4 * std::sin(6 * realTime());
+        // With keys, a control's key hangs below it and belongs inside the frame.
+        const Vec2 keyRoom(0, input().usingTouch() ? 0 : 12);
+        widget().size = glm::min(target_->extent(), largest) + keyRoom + 18.f + 4 * std::sin(6 * realTime());
         widget().moveToScreen(target_->screenCentre());
+        widget().position -= keyRoom / 2.f;
     }
 
     Ref<Widget> target_;

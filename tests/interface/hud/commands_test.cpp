@@ -1,7 +1,10 @@
 #include "battle/player/rig_registry.h"
+#include "content/economy/economy_screens.h"
 #include "content/rigs/rigs.h"
+#include "economy/store/older_store.h"
 #include "interface/display_test.h"
 #include "interface/popups/message_banner.h"
+#include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/interface.h"
 #include "weapons/inventory/weapon_selector.h"
@@ -125,6 +128,10 @@ TEST_F(Display, AirStrikesNeedAStageThatHasThemAndLeadToTheStoreWhenSpent) {
     step();
     pressKey(Key::T);
     runFor(0.3f);
+    press("Out of stock/Cancel");
+    EXPECT_EQ(timeScale(), 1);
+    pressKey(Key::T);
+    runFor(0.3f);
     press("Out of stock/Store");
     EXPECT_TRUE(display().storeUI->isActive());
     EXPECT_EQ(timeScale(), 0);
@@ -184,10 +191,14 @@ TEST_F(Display, AConfirmedMessagePointHoldsTheBattleAndThenChangesTheRig) {
     point.msg = "Take the gun";
     point.isEventBased = true;
     point.id_ = rigId::mountedGun;
+    SceneObject& reinforcement = createObject("Reinforcement");
+    reinforcement.setActive(false);
+    zone.add<ObjectEnabler>().objToShow = {reinforcement};
     zone.add<SphereCollider>(3.f).isTrigger = true;
     zone.setActive(true);
     ASSERT_TRUE(runUntil([] { return isShown("Take the gun"); }, 2));
     EXPECT_EQ(timeScale(), 0);
+    EXPECT_TRUE(reinforcement.isActive());
     press("Confirmation/OK");
     step();
     EXPECT_EQ(hub().refAllController->getCurrentControllerId(), rigId::mountedGun);
@@ -233,6 +244,58 @@ TEST_F(Display, ResupplyIsOfferedOnlyToAPlayerWhoHasRunOut) {
     pressKey(Key::B);
     EXPECT_THAT(findFirst<weaponselector>()->ammotext->text(), testing::EndsWith(" / 10"));
     EXPECT_FALSE(canPress("BuyAmmo"));
+}
+
+TEST_F(Display, AmmunitionIsSoldOnlyToWhoeverHasMoreThanItsPrice) {
+    startBattle();
+    runFor(1);
+    const weaponselector& guns = *findFirst<weaponselector>();
+    const int reserve = guns.currentReserve();
+    display().AlertBullets(true);
+    for (const auto& [cash, left, rounds] : {std::tuple{100, 100, 0}, {101, 1, 20}}) {
+        setCash(cash);
+        tap("Buy ammunition");
+        EXPECT_EQ(wallet().GetTotalCashCount(), left);
+        EXPECT_EQ(guns.currentReserve(), reserve + rounds);
+    }
+}
+
+TEST_F(Display, TheDangerSoundRepeatsUntilOneCallEndsEveryAlert) {
+    startBattle();
+    const auto isAlertHeard = [] {
+        return std::ranges::count(audio().sounding(), "interface/alert", &Audio::Sounding::name) > 0;
+    };
+    display().ShowDangerAlert();
+    display().ShowDangerAlert();
+    runFor(3.6f);
+    EXPECT_TRUE(isAlertHeard());
+    display().HideDangerAlert();
+    runFor(3.5f);
+    EXPECT_FALSE(isAlertHeard() || display().dangerAlert->isActive());
+}
+
+TEST_F(Display, TheOlderStoreHandsTheBattleBackWithItsMissilesCounted) {
+    startBattle();
+    prefs().setInt("total_coins", 200);
+    SceneObject& object = createObject("Older store");
+    object.setActive(false);
+    store& shop = addOlderStore(object);
+    shop.is_game_play = true;
+    object.setActive(true);
+    step();
+    EXPECT_EQ(timeScale(), 1);
+    object.send("showStore");
+    step();
+    EXPECT_EQ(timeScale(), 0);
+
+    shop.buy_misisle_pack(1, 200);
+    const Vec2 share = shop.back_btnR.centre() / Vec2(shop.native_width, shop.native_height);
+    display().DisabLeAllControls(); // Frees the pointer.
+    step();
+    clickAt(Vec2(share.x, 1 - share.y) * Vec2(screen().size));
+    step();
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_EQ(display().limitedMissilesCountText->text(), "2");
 }
 
 } // namespace

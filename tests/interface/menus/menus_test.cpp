@@ -26,11 +26,6 @@ namespace {
 using testing::Contains;
 using testing::IsEmpty;
 
-/// A base, so that the host outlives the runtime.
-struct WithHost {
-    RecordingHost host;
-};
-
 class MenusTest : protected WithHost, public RuntimeTest {
 protected:
     /// Starts a new run on the same save, at the main menu.
