@@ -2,12 +2,14 @@
 
 #include "battle/control/game_scene_controller.h"
 #include "battle/player/rig_registry.h"
+#include "content/layers.h"
 #include "content/rigs/rigs.h"
 #include "content/stages/stage_plan.h"
 #include "content/weapons/gun_list.h"
 #include "economy/wallet/store_manager.h"
 #include "foundation/game_controller.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/find.h"
 #include "playtest/game_run.h"
@@ -63,8 +65,14 @@ int roundsFor(const weaponselector& inventory, int gunId) {
 
 std::optional<Vec3> gunLyingNear(Vec3 feet) {
     constexpr float shortDetour = 10;
-    for (const auto& pickup : findAll<AddWeaponWithAmmo>())
-        if (glm::distance(pickup->object().position(), feet) < shortDetour) return pickup->object().position();
+    for (const auto& pickup : findAll<AddWeaponWithAmmo>()) {
+        const Vec3 way = pickup->object().position() - feet;
+        if (glm::length(way) > shortDetour) continue;
+        // One that is up a ladder or behind a door is left where it is.
+        if (!raycast({feet + worldUp * 1.2f, way}, glm::length(way), maskOf(layers::scenery, layers::barrier)) &&
+            way.y < 2)
+            return feet + way;
+    }
     return std::nullopt;
 }
 
