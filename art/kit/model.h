@@ -38,6 +38,8 @@ struct Shading {
     bool partsApart = false;
     /// How much lighter or darker one plane may be than the next.
     float variation = 0.025f;
+    /// What lies flatter on a surface than this, such as paving or a wheel rut, does not darken it.
+    float clearance = 0;
 };
 
 /// A tree of parts and the clips that move them.

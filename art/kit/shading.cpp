@@ -76,8 +76,9 @@ void occlude(const std::vector<Mesh*>& meshes, const Shading& shading) {
                 junction.corners.push_back(&corner);
             }
         }
+    const float lift = std::max(reach * 0.01f, shading.clearance);
     for (auto& [key, junction] : junctions) {
-        const Vec3 point = junction.sampleSum / junction.corners.size() + junction.normal * (reach * 0.01f);
+        const Vec3 point = junction.sampleSum / junction.corners.size() + junction.normal * lift;
         const float light = 1 - shading.occlusion * enclosure(caster, point, junction.normal, reach);
         for (Corner* corner : junction.corners) corner->colour = corner->colour.shade(light);
     }

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "places/parts/adobe.h"
+#include "places/parts/bazaar.h"
 #include "places/parts/defences.h"
+#include "places/parts/farmyard.h"
 #include "places/parts/nature.h"
 #include "places/parts/place.h"
 #include "places/parts/stores.h"
@@ -26,8 +28,9 @@ const Outline canyonFoot{{-52, -84}, {-50, -108}, {-72, -128}, {-56, -142}, {-28
 const Course mainStreet({{-62, -134}, {-40, -112}, {-40, -90}, {-40, -40}, {-40, 0}});
 const Course crossStreet({{-70, -5}, {-30, -5}, {20, -5}, {70, -5}});
 const Course gorgeRoad({{142, -76}, {118, -45}, {80, -45}, {50, -48}, {35, -36}, {35, -15}, {35, 12}});
-const Course northLane({{-40, 26}, {-40, 40}, {-40, 50}});
+const Course northLane({{-40, 26}, {-40, 40}, {-40, 52}, {-34, 58}, {-16, 59}, {-12, 59}});
 constexpr Vec2 pond{8, -56};
+constexpr Vec2 marketCentre{-40, 18}, marketSize{34, 28}, squareCentre{35, 34}, squareSize{46, 44};
 
 float fromPond(Vec2 p) {
     return length(Vec2{(p.x - pond.x) * 0.75f, p.y - pond.y}) + 1.5f * noise(p.x / 6, p.y / 6, 4);
@@ -44,38 +47,46 @@ float groundLevel(Vec2 p) {
     return drift * (1.3f + 1.1f * noise(p.x / 9, p.y / 9)) - 0.7f * smoothStep(9, 5, fromPond(p));
 }
 
+Colour sandAt(Vec2 p) {
+    return mix(mix(sand, sandDark, 0.5f), sand, smoothStep(-0.6f, 0.8f, noise(p.x / 11, p.y / 11, 2)));
+}
+
 Mesh paintedGround(Mesh ground) {
     std::erase_if(ground.faces, [](const Face& face) {
         const Vec2 p{face.centre().x, face.centre().z};
         return outsideRectangle(p, {0, 0}, {176, 186}) > 0 && fromRoads(p) > 28;
     });
-    ground = ground
-                 .withCorners([](Corner& corner) {
-                     const Vec3 p = corner.position;
-                     corner.colour = mix(sand, sandLight, smoothStep(-0.6f, 0.8f, noise(p.x / 11, p.z / 11, 2)));
-                 })
+    ground = ground.withCorners([](Corner& corner) {
+                       corner.colour = sandAt({corner.position.x, corner.position.z});
+                   })
                  .mottled(0.02f);
     inlay(
         ground, [](Vec2 p) { return 0.42f - noise(p.x / 7, p.y / 7, 8); },
-        [](Vec2, Colour own) { return mix(own, sandDark, 0.22f); });
+        [](Vec2, Colour own) { return mix(own, canyon, 0.16f); });
     inlay(
         ground, [](Vec2 p) { return fromRoads(p) - 3.6f + 0.6f * noise(p.x / 3, p.y / 3); },
-        [](Vec2, Colour own) { return mix(own, dirt, 0.5f); });
-    inlay(
-        ground, [](Vec2 p) { return fromPond(p) - 12; }, [](Vec2, Colour own) { return mix(own, scrub, 0.6f); });
+        [](Vec2, Colour own) { return mix(own, dirt, 0.62f); });
+    for (float reach : {14.f, 11.5f})
+        inlay(
+            ground, [=](Vec2 p) { return fromPond(p) - reach + 1.5f * noise(p.x / 3, p.y / 3, 9); },
+            [](Vec2, Colour own) { return mix(own, palmLeaf, 0.32f); });
     inlay(
         ground, [](Vec2 p) { return fromPond(p) - 8.4f; }, [](Vec2, Colour) { return dirt; });
     return ground;
 }
 
+bool isPaved(Vec2 p) {
+    return outsideRectangle(p, marketCentre, marketSize) < 1 || outsideRectangle(p, squareCentre, squareSize) < 1;
+}
+
 /// Flagstones over a rectangle, thinning out where sand has blown across them.
-void pave(Place& town, Vec2 centre, Vec2 size, Colour colour, Random& random) {
-    constexpr float stone = 1.3f, joint = 0.07f;
+void pave(Place& town, Vec2 centre, Vec2 size, float stone, Colour colour, Random& random) {
+    constexpr float joint = 0.06f;
     for (float z = -size.y / 2, row = 0; z < size.y / 2 - stone; z += stone, ++row)
         for (float x = -size.x / 2 + std::fmod(row, 2.f) * stone * 0.75f; x < size.x / 2 - stone * 1.5f;
              x += stone * 1.5f) {
             const Vec2 p = centre + Vec2{x, z};
-            if (noise(p.x / 5, p.y / 5, 6) + random.within(0.35f) < -0.3f) continue;
+            if (noise(p.x / 5, p.y / 5, 6) + random.within(0.35f) < -0.42f) continue;
             town.add({lying(p, p + Vec2{stone * 1.5f - joint, stone - joint}, 0.025f,
                             colour.shade(random.between(0.92f, 1.06f)))
                           .roughened(0.012f)});
@@ -155,12 +166,17 @@ void buildMainStreet(Place& town) {
     town.put(tyres(), {-33.2f, -57.3f});
     town.put(crateStack(), {-33.2f, -13}, west);
     town.put(marketStall(random), {-45.6f, -42}, east);
+    town.put(teaTable(random), {-46, -64.5f});
+    town.put(teaTable(random), {-46, -17}, 40);
+    town.put(rugRack(random), {-33, -47.5f}, 80);
+    town.put(tradeGoods(random), {-32.4f, -35.5f}, 85);
+    for (float x : {-45.7f, -33.9f}) pave(town, {x, -40}, {4, 60}, 0.6f, mix(sand, stoneLight, 0.5f), random);
 }
 
 void buildMarket(Place& town) {
     Random random(12);
     town.put(townGate(7), {-40, 2});
-    pave(town, {-40, 18}, {34, 28}, mix(sand, stoneLight, 0.55f), random);
+    pave(town, marketCentre, marketSize, 0.75f, mix(sand, stoneLight, 0.55f), random);
     build(town,
           {{{-52.5, 2.5}, {9, 7}, 1, south},
            {{-27.5, 2.5}, {9, 7}, 2, south},
@@ -180,6 +196,11 @@ void buildMarket(Place& town) {
         town.put(marketStall(random), {-29 + random.within(0.8f), z + 1}, west + random.within(10));
     }
     town.put(well(), {-40, 19});
+    town.put(teaTable(random), {-54, 11.5f});
+    town.put(teaTable(random), {-49.5f, 30}, 50);
+    town.put(rugRack(random), {-28.5f, 31}, 10);
+    town.put(rugRack(random), {-48.5f, 7.2f});
+    town.put(tradeGoods(random), {-32, 8}, 20);
     town.put(handCart(), {-34, 29}, 70);
     town.put(crateStack(), {-54, 30.5f}, 30);
     town.put(pickup(white), {-24.5f, 9.5f}, 15);
@@ -202,11 +223,21 @@ void buildCaravanYard(Place& town) {
            {{-7, 50}, {9, 8}, 1, west},
            {{-6, 68}, {9, 8}, 2, west}},
           random);
-    town.put(lorry(tan), {-22, 66}, 200);
+    town.put(lorry(tan), {-20, 66}, 190);
     town.put(container(blue), {-22, 49}, 8);
     town.put(camouflageNet(), {-52, 66.5f});
     town.put(ammunitionStack(), {-53.5f, 68}, 15);
     town.put(drums(olive), {-50, 69});
+    town.put(caravanTent(random), {-27.5f, 67.8f}, south);
+    town.put(caravanTent(random), {-50.5f, 47.8f}, north);
+    town.put(campfire(), {-29.5f, 63.6f});
+    town.put(acacia(random), {-52.5f, 56.5f});
+    town.put(trough(), {-50.5f, 54}, 30);
+    town.put(rugRack(random), {-55, 61.5f}, 120);
+    town.put(handCart(), {-36.5f, 70}, 250);
+    for (Vec2 spot : {Vec2{-44.5f, 55}, {-27.5f, 52}, {-43.5f, 70.6f}, {-24, 62.5f}})
+        town.put(tradeGoods(random), spot, random.within(25));
+    town.add(trimming(bunting({-45.3f, 7.5f, 46}, {-52, 6.4f, 72}) + bunting({-34.7f, 7.5f, 46}, {-27, 6.4f, 72})));
     plantPalms(town, {{-56, 48}, {-31.5, 70}, {-19, 54}, {-66, 52}}, random);
 }
 
@@ -219,12 +250,17 @@ void buildWalledSquare(Place& town) {
     town.line(adobeWall(3.2f), 4, {{47, 62}, {60, 62}, {60, 45}});
     town.put(townGate(5), {10, 38}, east);
     town.put(townGate(5), {60, 38}, east);
-    pave(town, {35, 34}, {46, 44}, mix(adobePale, stoneLight, 0.5f), random);
+    pave(town, squareCentre, squareSize, 1, mix(sand, stoneLight, 0.65f), random);
     town.put(domedHall(random), {35, 64}, south);
     town.put(clockTower(), {54, 56});
     town.put(arcade(plaster), {12.7f, 53}, east);
     town.put(arcade(plaster), {57.3f, 20}, west);
     town.put(fountain(), {35, 37});
+    town.put(marketStall(random), {13.5f, 25}, east);
+    town.put(marketStall(random), {19, 13}, north);
+    for (Vec2 spot : {Vec2{17.5f, 50}, {18, 55}, {52.5f, 17}, {52.5f, 49.5f}})
+        town.put(teaTable(random), spot, spot.y * 9);
+    town.put(rugRack(random), {56.5f, 29}, west);
     for (Vec2 spot : {Vec2{22, 24}, {48, 26}, {22, 47}, {47, 47}}) {
         Piece planter;
         planter.build(Surface::concrete, slab(3, 0.8f, 3, adobePale, 0.08f));
@@ -249,16 +285,21 @@ void buildCheckpoint(Place& town) {
     Random random(15);
     build(town, {{{-2, -16}, {10, 8}, 1, north}, {{10, -16}, {9, 8}, 2, north}, {{62, -15}, {10, 8}, 1, north}},
           random);
-    town.put(bareAdobeHouse({9, 8}, 1, random), {23, -17}, east);
+    town.put(adobeHouse({9, 8}, 2, random), {23, -17}, east);
+    town.put(bareAdobeHouse({9, 8}, 1, random), {25.5f, -31}, east);
+    town.put(billboard(), {76, -55}, 300);
     town.put(ruinedHouse({8, 7}, random), {62, -64}, 340);
-    town.put(guardPost(), {29.3f, -27});
+    town.put(guardPost(), {29.8f, -23.5f});
     town.put(watchtower(), {45, -18}, 140);
     town.put(burntLorry(), {70, -37}, 65);
     town.put(wreckedCar(ochre), {44, -56}, 120);
     town.put(container(terracotta), {54, -25}, 20);
     town.line(adobeWall(1), 4, {{30, -66}, {42, -68}, {50, -64}});
     town.line(adobeWall(1), 4, {{-6, -36}, {10, -36}, {18, -40}});
-    for (Vec2 spot : {Vec2{56, -39}, {59, -54}, {76, -53}, {41, -33}}) town.put(tankTrap(), spot, spot.x * 20);
+    for (Vec2 spot : {Vec2{56, -39}, {59, -54}, {73, -53}, {41, -33}}) town.put(tankTrap(), spot, spot.x * 20);
+    for (Vec2 spot : {Vec2{77, -26}, {50, -73}, {35, -60}, {92, -35}}) town.put(acacia(random), spot);
+    for (Vec2 spot : {Vec2{79, -35}, {72, -62}, {63, -23.5f}, {30, -55}})
+        town.put(boulder(random, random.between(2, 3.2f), canyon, canyonPale), spot, spot.x * 20);
     stringWires(town, {{-32, -10}, {-8, -10}, {16, -10}, {41, -10}, {68, -9}}, east);
 
     Piece pool;
@@ -273,10 +314,18 @@ void buildCheckpoint(Place& town) {
     town.scatter(
         random, pond, {36, 28}, 260, 0, [](Vec2 p) { return std::abs(fromPond(p) - 9) < 2; },
         [&] { return tuft(random, palmLeaf, 1); });
+    const auto green = [](Vec2 p) { return std::abs(fromPond(p) - 11.5f) < 2.5f; };
+    town.scatter(random, pond, {42, 32}, 500, 0, green, [&] { return tuft(random, leaf); });
+    town.scatter(random, pond, {42, 32}, 60, 0.5f, green, [&] { return bush(random, palmLeaf); });
+    town.scatter(random, pond, {42, 32}, 90, 0, green, [&] { return flowers(random, yellow); });
 }
 
 void raiseCanyon(Place& town) {
-    const Mesh wall = cliffs(canyonFoot, 27, true, 3);
+    // The rim dips to the north, where the fighting faces, so that sky and buttes show above it.
+    const Mesh wall = cliffs(canyonFoot, 27, true, 3).withCorners([](Corner& corner) {
+        Vec3& p = corner.position;
+        p.y *= mix(0.95f, 0.66f, smoothStep(20, 80, p.z)) + 0.2f * noise(p.x / 20, p.z / 20, 5);
+    });
     town.spread(wall);
     town.block(Surface::concrete, wall);
     Outline ring = canyonFoot;
@@ -316,6 +365,26 @@ void scatterDesert(Place& town) {
         random, {}, all, 650, 0.3f, [](Vec2) { return 1; },
         [&] { return pebbles(random, mix(sandDark, stoneLight, random.between(0, 0.7f))).scaled(0.7f); });
     town.scatter(random, {}, all, 260, 1, outskirts, [&] { return bush(random, scrub).scaled(0.8f); });
+    town.scatter(random, {}, all, 240, 1, outskirts, [&] { return pricklyPear(random); });
+
+    // The wind has one direction, and ripples lie only on level sand.
+    for (int i = 0; i < 900; ++i) {
+        const Vec2 p{random.within(68), random.within(72)};
+        if (fromRoads(p) > 5.5f && fromPond(p) > 16 && town.isFree(p, 1.5f) && !isPaved(p))
+            town.put(ripples(random, sandAt(p).shade(1.04f)), p, 65 + random.within(8));
+    }
+}
+
+/// What the fighting and the years have left in the streets.
+void scatterWear(Place& town) {
+    Random random(18);
+    const Vec2 all{136, 144};
+    const auto streets = [](Vec2 p) { return fromRoads(p) < 8 || isPaved(p) ? 1 : 0.15f; };
+    const auto roads = [](Vec2 p) { return fromRoads(p) < 2.6f && !isPaved(p); };
+    town.scatter(random, {}, all, 900, 0.4f, streets, [&] { return litter(random); });
+    town.scatter(random, {}, all, 1100, 0.5f, roads, [&] { return cobbles(random, mix(sandDark, stoneLight, 0.4f)); });
+    for (Vec2 spot : {Vec2{-38, -49}, {-42, -9}, {-36, 26}, {-44, 62}, {30, 29}, {47, 39}, {45, -41}, {60, -49}})
+        town.put(shellHole(random, sandDark), spot);
 }
 
 } // namespace
@@ -324,8 +393,8 @@ void bake(Oven& oven) {
     const Mesh ground = terrainMesh(84, 3.5f, 150, groundLevel);
     Place town(ground, 96);
     town.spread(paintedGround(ground));
-    for (const Course* road : {&mainStreet, &crossStreet, &gorgeRoad})
-        for (float aside : {-0.95f, 0.95f}) town.stripe(*road, 0, road->total(), aside, 0.42f, mix(sand, dirt, 0.72f));
+    for (const Course* road : {&mainStreet, &crossStreet, &gorgeRoad, &northLane})
+        for (float aside : {-0.95f, 0.95f}) town.stripe(*road, 0, road->total(), aside, 0.42f, dirt);
     buildMainStreet(town);
     buildMarket(town);
     buildCaravanYard(town);
@@ -333,6 +402,7 @@ void bake(Oven& oven) {
     buildCheckpoint(town);
     raiseCanyon(town);
     scatterDesert(town);
+    scatterWear(town);
     town.save(oven, "places/desert_town");
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "places/parts/bazaar.h"
 #include "places/parts/defences.h"
 #include "places/parts/stores.h"
 #include "places/parts/walls.h"
@@ -10,10 +11,6 @@ namespace art {
 using namespace palette;
 
 namespace {
-
-Colour dye(Random& random) {
-    return random.pick({teal, blue, orange, ochre, terracotta, palmLeaf});
-}
 
 Finish anyFinish(Random& random) {
     const Colour wall =
@@ -118,6 +115,11 @@ Piece frontage(float width, int storeys, const Finish& finish, Random& random) {
     if (random.chance(0.6f))
         front += (random.chance(0.6f) ? pots(random) : sacks(random))
                      .at(random.pick({0.5f - width / 2, width / 2 - 1}), 0, 0.45f);
+    const float pier = bayCentre(width, 0) + width / bayCount(width) / 2;
+    if (random.chance(0.55f)) front.close += shopSign(random).at(0.6f - width / 2, 2.8f, 0);
+    if (random.chance(0.6f)) front.close += posters(random).at(pier, 1.7f, 0);
+    if (storeys > 1 && random.chance(0.5f))
+        front.close += rug({0.9f, 1.6f}, random).at(-pier, storeyHeight + 1.7f, 0.04f);
     return front;
 }
 
@@ -328,11 +330,8 @@ Piece marketStall(Random& random) {
                            .repeated(2, {0.35f, 0, 0.02f})
                            .repeated(2, {0.02f, 0, 0.33f});
     }
-    const Colour rug = dye(random);
-    const Mesh carpet =
-        facing({-0.6f, 1}, {0.6f, 2.9f}, 0, rug) + facing({-0.45f, 1.15f}, {0.45f, 2.75f}, 0.01f, plaster) +
-        polygon({{0, 1.25f, 0.02f}, {0.38f, 1.95f, 0.02f}, {0, 2.65f, 0.02f}, {-0.38f, 1.95f, 0.02f}}, rug);
-    stall.close += carpet.around(2).at(random.pick({-0.8f, 0.8f}), 0.15f, -1.15f);
+    const Mesh carpet = rug({1.2f, 1.9f}, random);
+    stall.close += carpet.around(2).at(random.pick({-0.8f, 0.8f}), 2.1f, -1.15f);
     return stall + sacks(random).at(1.95f, 0, 0.3f);
 }
 

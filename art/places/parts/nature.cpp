@@ -11,14 +11,14 @@ Vec3 radial(float angle, float radius, float y) {
 
 /// An arching leaf along +z, folded along its rib, with a saw-toothed edge.
 Mesh frond(float length, float lift, Colour colour) {
-    constexpr int joints = 4;
-    constexpr std::array widths{0.34f, 0.5f, 0.44f, 0.26f};
+    constexpr std::array widths{0.4f, 0.58f, 0.64f, 0.58f, 0.45f, 0.26f};
+    constexpr int joints = widths.size();
     const auto rib = [&](float t) { return Vec3{0, length * (lift * t - 0.62f * t * t), length * t * (1 - 0.2f * t)}; };
     Mesh half;
     for (int i = 0; i < joints; ++i) {
         const float t = static_cast<float>(i) / joints;
         half +=
-            polygon({rib(t), rib(t + 1.f / joints), rib(t + 0.27f) + Vec3{widths[i], -widths[i] * 0.55f, 0}}, colour);
+            polygon({rib(t), rib(t + 1.f / joints), rib(t + 0.2f) + Vec3{widths[i], -widths[i] * 0.55f, 0}}, colour);
     }
     return half.mirrored().twoSided();
 }
@@ -63,7 +63,7 @@ Piece palm(Random& random) {
             normalised(from - to));
     }
     tree.distant += sweep({stem(0), stem(0.55f), stem(1)}, {0.26f, 0.2f}, mix(bark, driftwood, 0.5f), 3);
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < 17; ++i) {
         const float lift = i % 3 == 0 ? 1.05f : i % 3 == 1 ? 0.62f : 0.2f;
         const Colour colour = mix(palmLeaf, i % 3 == 2 ? dryGrass : leaf, random.between(0, 0.45f));
         (i % 3 == 2 ? tree.close : tree.always) +=
@@ -149,7 +149,8 @@ Piece sward(Random& random, Colour colour) {
     for (int i = 0; i < count; ++i) {
         const Vec3 tip{random.within(0.1f), random.between(0.22f, 0.42f), -random.between(0.16f, 0.32f)};
         const Mesh blade = polygon({{-0.055f, -0.02f, 0}, {0.055f, -0.02f, 0}, tip}, colour).at(0, 0, -0.03f);
-        blades += blade.turned(0, i * 360.f / count + random.within(20), 0).at(random.within(0.16f), 0, random.within(0.16f));
+        blades +=
+            blade.turned(0, i * 360.f / count + random.within(20), 0).at(random.within(0.16f), 0, random.within(0.16f));
     }
     return trimming(graded(blades, 1.05f, 1.32f).scaled(size));
 }

@@ -124,7 +124,7 @@ void Place::stripe(const Course& course, float from, float to, float aside, floa
 void Place::save(Oven& oven, const std::string& name) {
     std::vector<Mesh*> nearby;
     for (auto& [cell, chunk] : chunks_) nearby.insert(nearby.end(), {&chunk.always, &chunk.close});
-    shade(nearby, {.occlusion = 0.45f, .reach = 2.2f, .variation = 0.015f});
+    shade(nearby, {.occlusion = 0.45f, .reach = 2.2f, .variation = 0.015f, .clearance = 0.12f});
 
     for (const Mesh& detail : overlays_) chunkAt(detail.bounds().centre()).close += detail;
 

@@ -17,12 +17,12 @@ struct View {
 
 const View views[] = {
     {"town/main_street", desertTown, "morning", {-40, 1.7, -68}, {-40, 2.5, -20}},
-    {"town/street_corner", desertTown, "afternoon", {-36, 1.7, -3}, {-46, 2.5, -22}},
+    {"town/street_corner", desertTown, "morning", {-36, 1.7, -3}, {-46, 2.5, -22}},
     {"town/market", desertTown, "afternoon", {-38, 1.7, 6}, {-43, 2, 30}},
     {"town/caravan_yard", desertTown, "noon", {-38, 1.7, 48}, {-44, 2.5, 72}},
     {"town/walled_square", desertTown, "golden", {33, 1.7, 14}, {38, 4, 55}},
-    {"town/checkpoint", desertTown, "dust", {23, 5, -19}, {60, 1, -48}},
-    {"town/oasis", desertTown, "dawn", {28, 1.7, -56}, {0, 3, -50}},
+    {"town/checkpoint", desertTown, "afternoon", {28.4, 5, -33.5}, {70, 1, -47}},
+    {"town/oasis", desertTown, "morning", {23, 1.7, -58}, {0, 3, -50}},
     {"town/from_above", desertTown, "afternoon", {-10, 50, -75}, {0, 0, 5}},
     {"valley/logging_camp", highlandValley, "mist", {-100, 1.7, -119}, {-135, 2.5, -116}},
     {"valley/forest_track", highlandValley, "morning", {-72, 1.7, -92}, {-105, 2.5, -120}},
