@@ -34,7 +34,7 @@ void addBriefingBar(SceneObject& stage, LevelDescriptionPanel& briefing) {
 Slider& addSensitivity(SceneObject& parent, const Placement& place) {
     SceneObject& box = card(parent, "Sensitivity card", place);
     caption(box, "Sensitivity", alongTop(22, 10, 20));
-    return slider(box, "Sensitivity", alongBottom(36, 8, 8));
+    return sensitivitySlider(box, alongBottom(36, 8, 8));
 }
 
 void addIntroPanel(SceneObject& parent, UIController& display) {

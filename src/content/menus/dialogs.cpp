@@ -12,13 +12,15 @@ namespace {
 /// A row of the settings, whose control goes at its right end.
 SceneObject& addSetting(SceneObject& panel, int row, const char* name, const char* icon) {
     constexpr float height = 72, gap = 10;
-    SceneObject& card = theme::card(panel, "Setting", alongTop(height, theme::titleHeight + 18 + row * (height + gap), theme::margin));
+    SceneObject& card =
+        theme::card(panel, "Setting", alongTop(height, theme::titleHeight + 18 + row * (height + gap), theme::margin));
     theme::icon(card, icon, at(anchor::left, {20, 0}, {32, 32}), theme::amber);
     theme::heading(card, name, at(anchor::left, {68, 0}, {230, 40}), 24, Align::left);
     return card;
 }
 
-Image& addSwitch(SceneObject& row, const char* name, SettingsUIController& settings, void (SettingsUIController::*flip)()) {
+Image& addSwitch(SceneObject& row, const char* name, SettingsUIController& settings,
+                 void (SettingsUIController::*flip)()) {
     row.setName(name);
     Signal<>& clicked = row.add<Button>().clicked;
     clicked.connect(settings, flip);
@@ -70,17 +72,20 @@ SceneObject& addSettings(SceneObject& parent) {
     dialog.panel.get<Widget>()->position.y = -topBarHeight / 2;
     auto& settings = dialog.root.add<SettingsUIController>();
     settings.onOffSprite = {Picture("menus/switch_on"), Picture("menus/switch_off")};
-    settings.Music = addSwitch(addSetting(dialog.panel, 0, "Music", "music"), "Music", settings, &SettingsUIController::MusicClicked);
-    settings.Sound = addSwitch(addSetting(dialog.panel, 1, "Sound", "sound"), "Sound", settings, &SettingsUIController::SoundClicked);
+    settings.Music = addSwitch(addSetting(dialog.panel, 0, "Music", "music"), "Music", settings,
+                               &SettingsUIController::MusicClicked);
+    settings.Sound = addSwitch(addSetting(dialog.panel, 1, "Sound", "sound"), "Sound", settings,
+                               &SettingsUIController::SoundClicked);
 
-    Slider& slider = theme::slider(addSetting(dialog.panel, 2, "Sensitivity", "target"), "Sensitivity", at(anchor::right, {-16, 0}, {300, 36}));
-    slider.minimum = -0.25f;
-    slider.maximum = 2;
+    Slider& slider = theme::sensitivitySlider(addSetting(dialog.panel, 2, "Sensitivity", "target"),
+                                              at(anchor::right, {-16, 0}, {300, 36}));
     slider.changed.connect(settings, &SettingsUIController::sensitivityChanged);
     settings.sensitivitySlider = slider;
 
-    addLanguageList(addSetting(dialog.panel, 3, "Language", "language"), at(anchor::right, {-16, 0}, {300, 46}), settings);
-    theme::primaryButton(dialog.panel, "Done", at(anchor::bottom, {0, theme::margin}, {240, theme::buttonHeight}), "check")
+    addLanguageList(addSetting(dialog.panel, 3, "Language", "language"), at(anchor::right, {-16, 0}, {300, 46}),
+                    settings);
+    theme::primaryButton(dialog.panel, "Done", at(anchor::bottom, {0, theme::margin}, {240, theme::buttonHeight}),
+                         "check")
         .clicked.connect(settings, &SettingsUIController::SettingBtnsClicked, "Back");
     return dialog.root;
 }

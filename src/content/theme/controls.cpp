@@ -150,6 +150,13 @@ Slider& slider(SceneObject& parent, std::string name, const Placement& place) {
     return control;
 }
 
+Slider& sensitivitySlider(SceneObject& parent, const Placement& place) {
+    Slider& control = slider(parent, "Sensitivity", place);
+    control.minimum = -0.25f;
+    control.maximum = 2;
+    return control;
+}
+
 Dropdown& dropdown(SceneObject& parent, std::string name, const Placement& place, std::vector<std::string> options) {
     SceneObject& box = card(parent, std::move(name), place, ink);
     outline(box, inset(), edge);

@@ -100,6 +100,8 @@ Image& bar(SceneObject& parent, const Placement& place, Color color = amber);
 Image& floatingBar(SceneObject& owner, Vec3 localPosition, Color color = red);
 /// Upright when its place is taller than wide. 36 units across is right.
 Slider& slider(SceneObject& parent, std::string name, const Placement& place);
+/// For the look sensitivity. Every screen must offer the same range, or the narrower would cut the setting down.
+Slider& sensitivitySlider(SceneObject& parent, const Placement& place);
 /// The options are shown as they stand, and their rows are named by them.
 Dropdown& dropdown(SceneObject& parent, std::string name, const Placement& place, std::vector<std::string> options);
 /// Put the rows in `content`, which is `length` long and anchored at the middle of the view.

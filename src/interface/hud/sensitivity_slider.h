@@ -5,15 +5,14 @@
 
 namespace redoubt {
 
-/// A slider of 0..1 stands for a look sensitivity of 0.5..1.5.
-constexpr float lowestSensitivity = 0.5f;
+constexpr float sensitivityAtZero = 0.5f;
 
 inline void showSensitivity(Slider& slider) {
-    slider.setValue(Constants::getSensitivity() - lowestSensitivity);
+    slider.setValue(Constants::getSensitivity() - sensitivityAtZero);
 }
 
 inline void storeSensitivity(const Slider& slider) {
-    Constants::setSensitivity(slider.value() + lowestSensitivity);
+    Constants::setSensitivity(slider.value() + sensitivityAtZero);
 }
 
 } // namespace redoubt

@@ -3,10 +3,13 @@
 #include "content/rigs/rigs.h"
 #include "economy/store/older_store.h"
 #include "interface/display_test.h"
+#include "interface/menus/screen_switcher.h"
+#include "interface/menus/settings_screen.h"
 #include "interface/popups/message_banner.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/interface.h"
+#include "platform/ui/slider.h"
 #include "weapons/inventory/weapon_selector.h"
 #include "weapons/launchers/weapon_controller.h"
 #include "weapons/launchers/weapon_launcher.h"
@@ -40,6 +43,20 @@ TEST_F(Display, ThePointerIsCapturedOnlyWhileTheBattleIsPlayedAndThePauseOutlast
     runFor(0.5f);
     EXPECT_EQ(timeScale(), 1);
     EXPECT_TRUE(input().pointerCaptured());
+}
+
+TEST_F(Display, TheBriefingAndThePauseKeepTheHighestSensitivityThatTheSettingsOffer) {
+    scenes().load("MainMenuNew");
+    step(4);
+    showMenuScreen(MenuScreen::settings);
+    step();
+    findFirst<SettingsUIController>()->sensitivitySlider->setValue(100);
+    const float chosen = Constants::getSensitivity();
+    startBattle();
+    pressKey(Key::Escape);
+    runFor(0.5f);
+    ASSERT_TRUE(isShown("Paused"));
+    EXPECT_EQ(Constants::getSensitivity(), chosen);
 }
 
 TEST_F(Display, FingersAloneWalkLookFireAndPause) {
