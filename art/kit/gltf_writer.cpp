@@ -1,6 +1,7 @@
 #include "kit/gltf_writer.h"
 
 #include <tiny_gltf.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 
 namespace art {
@@ -39,6 +41,12 @@ struct Pose {
     Vec3 toLocal(Vec3 point) const { return rotation.inverse() * (point - position); }
 };
 
+void writePacked(const std::string& path, std::string_view bytes) {
+    gzFile file = gzopen(path.c_str(), "wb");
+    const bool written = gzfwrite(bytes.data(), bytes.size(), 1, file) == 1;
+    if (gzclose(file) != Z_OK || !written) throw std::runtime_error("cannot write " + path);
+}
+
 std::uint8_t asByte(float share) {
     return static_cast<std::uint8_t>(std::lround(saturate(share) * 255));
 }
@@ -59,6 +67,20 @@ struct Surface {
         }
         for (std::uint32_t i = 2; i < face.corners.size(); ++i)
             append(indices, std::array{first, first + i, first + i - 1});
+    }
+
+    /// Keeps the shape alone, with one corner for each point.
+    void strip() {
+        std::map<std::array<float, 3>, std::uint32_t> known;
+        std::vector<float> points;
+        for (std::uint32_t& index : indices) {
+            const std::array point{positions[3 * index], positions[3 * index + 1], positions[3 * index + 2]};
+            const auto [entry, isNew] = known.emplace(point, known.size());
+            if (isNew) append(points, point);
+            index = entry->second;
+        }
+        positions = std::move(points);
+        colours.clear();
     }
 };
 
@@ -85,21 +107,23 @@ std::vector<float> sampleTimes(const Clip::Track& track, float seconds) {
 
 class Writer {
 public:
-    explicit Writer(std::string assetName) : assetName_(std::move(assetName)) {
+    Writer(const Model& model, std::string assetName) : model_(model), assetName_(std::move(assetName)) {
         file_.asset.version = "2.0";
         file_.buffers.emplace_back();
     }
 
-    void write(const Model& model, const std::string& path) {
+    void write(const std::string& path) {
         tinygltf::Scene scene;
-        for (const Part& part : model.parts) scene.nodes.push_back(addNode(part, {}));
+        for (const Part& part : model_.parts) scene.nodes.push_back(addNode(part, {}));
         file_.defaultScene = addTo(file_.scenes, scene);
-        for (const Clip& clip : model.clips) addClip(clip);
+        for (const Clip& clip : model_.clips) addClip(clip);
 
         tinygltf::TinyGLTF library;
         library.SetImageWriter(nullptr, nullptr);
-        if (!library.WriteGltfSceneToFile(&file_, path, false, true, false, true))
-            throw std::runtime_error("cannot write " + path);
+        std::ostringstream bytes;
+        if (!library.WriteGltfSceneToStream(&file_, bytes, false, true))
+            throw std::runtime_error("cannot encode " + path);
+        writePacked(path, bytes.view());
     }
 
 private:
@@ -175,13 +199,15 @@ private:
         for (const Face& face : mesh.faces) surfaces[materialIndex(face.material)].add(face, pose);
 
         tinygltf::Mesh stored;
-        for (const auto& [material, surface] : surfaces) {
+        for (auto& [material, surface] : surfaces) {
             if (surface.indices.empty()) continue;
+            if (!model_.isDrawn) surface.strip();
             tinygltf::Primitive& primitive = stored.primitives.emplace_back();
             primitive.mode = TINYGLTF_MODE_TRIANGLES;
             primitive.material = material;
             primitive.indices = addIndices(surface.indices);
             primitive.attributes["POSITION"] = addAccessor(surface.positions, TINYGLTF_TYPE_VEC3);
+            if (!model_.isDrawn) continue;
             primitive.attributes["COLOR_0"] = addAccessor(surface.colours, TINYGLTF_TYPE_VEC4);
             if (!materials_[material].picture.empty())
                 primitive.attributes["TEXCOORD_0"] = addAccessor(surface.uvs, TINYGLTF_TYPE_VEC2);
@@ -241,6 +267,7 @@ private:
         file_.animations.push_back(animation);
     }
 
+    const Model& model_;
     std::string assetName_;
     tinygltf::Model file_;
     std::vector<Material> materials_;
@@ -250,7 +277,7 @@ private:
 } // namespace
 
 void writeGltf(const Model& model, const std::string& assetName, const std::string& path) {
-    Writer(assetName).write(model, path);
+    Writer(model, assetName).write(path);
 }
 
 } // namespace art

@@ -6,7 +6,7 @@
 
 namespace art {
 
-/// Writes a binary glTF file. The asset name tells how far the file is from the pictures that it refers to.
+/// Writes a gzipped binary glTF file. The asset name tells how far it is from the pictures that it refers to.
 void writeGltf(const Model& model, const std::string& assetName, const std::string& path);
 
 } // namespace art

@@ -59,7 +59,7 @@ void save(Oven& oven, const std::string& name, Model model) {
     } else {
         shade(meshes, model.shading);
     }
-    writeGltf(model, name, oven.output("models/" + name + ".glb"));
+    writeGltf(model, name, oven.output("models/" + name + ".glb.gz"));
 }
 
 void save(Oven& oven, const std::string& name, Mesh mesh, Shading shading) {

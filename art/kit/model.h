@@ -47,6 +47,8 @@ struct Model {
     std::list<Part> parts;
     std::list<Clip> clips;
     Shading shading;
+    /// False for colliders, which are saved without their colours.
+    bool isDrawn = true;
 
     /// Adds a part at the top of the tree.
     Part& part(const std::string& name, Vec3 pivot = {}, Mesh mesh = {});

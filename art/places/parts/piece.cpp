@@ -63,7 +63,7 @@ Piece trimming(Mesh mesh) {
 }
 
 void saveSolids(Oven& oven, const std::string& name, const Piece& piece) {
-    Model model{.shading = {.occlusion = 0}};
+    Model model{.shading = {.occlusion = 0}, .isDrawn = false};
     for (std::size_t i = 0; i < piece.solids.size(); ++i)
         if (!piece.solids[i].faces.empty()) model.part(surfaceNames[i], {}, piece.solids[i]);
     save(oven, "solids/" + name, model);

@@ -1,7 +1,7 @@
 #include "content/places/scenery_props.h"
 
 #include "content/layers.h"
-#include "platform/core/resources.h"
+#include "platform/assets/model_file.h"
 #include "platform/physics/collider.h"
 #include "platform/render/model.h"
 
@@ -15,7 +15,7 @@ std::string modelOf(std::string_view prop) {
 } // namespace
 
 bool isSceneryProp(std::string_view name) {
-    return std::filesystem::exists(assetPath("models/" + modelOf(name) + ".glb"));
+    return std::filesystem::exists(modelPath(modelOf(name)));
 }
 
 SceneObject& addSceneryProp(SceneObject& parent, std::string_view name, Vec3 position, float yaw) {

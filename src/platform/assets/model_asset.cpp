@@ -7,9 +7,9 @@
 #include <map>
 #include <numeric>
 
+#include "platform/assets/model_file.h"
 #include "platform/core/error.h"
 #include "platform/core/format.h"
-#include "platform/core/resources.h"
 
 namespace redoubt {
 namespace {
@@ -192,13 +192,14 @@ ClipData readClip(const tinygltf::Model& file, const tinygltf::Animation& animat
 }
 
 ModelAsset readModel(std::string_view name, const std::filesystem::path& path) {
-    require(std::filesystem::exists(path), "there is no such file");
+    const auto bytes = readModelFile(path);
     tinygltf::TinyGLTF reader;
     // Pictures are assets of their own, which a model only names.
     reader.SetImageLoader([](auto...) { return true; }, nullptr);
     tinygltf::Model file;
     std::string error, warning;
-    const bool parsed = reader.LoadBinaryFromFile(&file, &error, &warning, path);
+    const bool parsed =
+        reader.LoadBinaryFromMemory(&file, &error, &warning, bytes.data(), bytes.size(), path.parent_path());
     require(parsed && !file.scenes.empty(), "it is not a whole glTF file");
 
     ModelAsset model{std::string(name)};
@@ -213,7 +214,7 @@ const ModelAsset& loadModel(std::string_view name) {
     static std::map<std::string, ModelAsset, std::less<>> models;
     if (const auto known = models.find(name); known != models.end()) return known->second;
 
-    const auto path = assetPath(format("models/{}.glb", name));
+    const auto path = modelPath(name);
     try {
         return models.emplace(name, readModel(name, path)).first->second;
     } catch (const std::exception& failure) {

@@ -46,9 +46,9 @@ void showClips(Studio& studio, const std::string& name) {
 const GalleryWing wing([](Exhibits& exhibits) {
     const auto folder = assetPath("models");
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
-        const std::string name = file.path().lexically_relative(folder).replace_extension();
+        const std::string path = file.path().lexically_relative(folder), name = path.substr(0, path.find(".glb"));
         // Places have exhibits of their own, and their solids are never drawn.
-        if (file.path().extension() != ".glb" || name.starts_with("places/") || name.starts_with("solids/")) continue;
+        if (name == path || name.starts_with("places/") || name.starts_with("solids/")) continue;
         exhibits["models/" + name] = [name](Studio& studio) { showModel(studio, name); };
         if (!loadModel(name).clips.empty())
             exhibits["clips/" + name] = [name](Studio& studio) { showClips(studio, name); };
