@@ -3,9 +3,12 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 
-# GCC 12 reports overlaps and overflows that are not there inside the standard library's strings and vectors.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-array-bounds
-                    -Wno-stringop-overflow -Wno-stringop-overread -Wno-maybe-uninitialized)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # GCC 12 reports overlaps and overflows that are not there inside the standard library's strings and vectors.
+    add_compile_options(-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+                        -Wno-maybe-uninitialized)
+endif()
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
 
 find_program(CCACHE ccache)
