@@ -21,7 +21,10 @@ void Constants::setMusic(int off) {
 }
 
 float Constants::getSensitivity() {
-    return prefs().getFloat("sensitivity", 1);
+    // Far beyond the slider's end. Only a garbled save holds more, and it would turn the view by no number at all.
+    constexpr float absurd = 100;
+    const float saved = prefs().getFloat("sensitivity", 1);
+    return saved > -absurd && saved < absurd ? saved : 1;
 }
 
 void Constants::setSensitivity(float sensitivity) {

@@ -2,6 +2,7 @@
 
 #include "foundation/game_controller.h"
 #include "platform/core/log.h"
+#include "platform/core/saturating.h"
 #include "platform/storage/preferences.h"
 
 namespace redoubt {
@@ -29,7 +30,7 @@ int UserLevelStatusManager::count(std::string_view counter) {
 }
 
 void UserLevelStatusManager::increment(std::string_view counter) {
-    prefs().setInt(keyOf(counter), count(counter) + 1);
+    prefs().setInt(keyOf(counter), saturatingAdd(count(counter), 1));
 }
 
 void UserLevelStatusManager::ResetContinueLoseStatus() {

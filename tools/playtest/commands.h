@@ -19,6 +19,12 @@ bool playCampaign(std::uint64_t seed);
 /// and an hour must show every screen.
 bool playAtRandom(float minutes, std::uint64_t seed);
 
+/// Starts that many games on a garbled save, and in each sends random input to the menus and to a battle.
+bool playGarbledSaves(int games, std::uint64_t seed);
+
+/// Plays the stages round and round in one run. Memory must not grow after the first round.
+bool playBattleAfterBattle(int battles, std::uint64_t seed);
+
 /// Prints figures for loading, simulating, drawing and memory.
 bool measure(std::uint64_t seed);
 

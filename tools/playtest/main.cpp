@@ -14,6 +14,8 @@ constexpr const char* usage = R"(Usage: redoubt-playtest COMMAND [--seed N]
   idle M S [--shots DIR]   alert the enemies there, do nothing more, and expect to lose
   campaign                 play every stage from an empty save, through the menus
   monkey --minutes N       send random input for N minutes of game time
+  garble --games N         the same, briefly, in N games whose saves hold absurd values
+  soak --battles N         play N battles in one run, and expect memory to stay flat
   bench                    measure loading, simulation, drawing and memory
   gallery DIR [FILTER]     draw a picture of everything whose name holds FILTER
 )";
@@ -67,6 +69,10 @@ bool runCommand(const Arguments& arguments) {
     if (arguments.is("campaign", 0, 0)) return playCampaign(seed);
     if (arguments.is("monkey", 0, 0, "--minutes"))
         return playAtRandom(numberIn<float>(arguments.option("--minutes")), seed);
+    if (arguments.is("garble", 0, 0, "--games"))
+        return playGarbledSaves(numberIn<int>(arguments.option("--games")), seed);
+    if (arguments.is("soak", 0, 0, "--battles"))
+        return playBattleAfterBattle(numberIn<int>(arguments.option("--battles")), seed);
     if (arguments.is("bench", 0, 0)) return measure(seed);
     if (arguments.is("gallery", 1, 2)) return drawGallery(words[1], words.size() > 2 ? words[2] : "", seed);
     throw BadUsage();

@@ -13,6 +13,7 @@
 #include "playtest/battle.h"
 #include "playtest/commands.h"
 #include "playtest/game_run.h"
+#include "playtest/garbled_save.h"
 #include "playtest/screen_census.h"
 
 namespace redoubt {
@@ -156,6 +157,27 @@ bool playAtRandom(float minutes, std::uint64_t seed) {
     std::cout << format(R"({{"minutes": {}, "unseen": [{}], "errors": {}}})", minutes, unseen, run.errors())
               << std::endl;
     return run.errors() == 0 && (unseen.empty() || minutes < minutesToSeeAll);
+}
+
+bool playGarbledSaves(int games, std::uint64_t seed) {
+    constexpr float visitSeconds = 30;
+    for (const std::uint64_t end = seed + games; seed < end; ++seed) {
+        GameRun run(seed);
+        Monkey monkey(seed);
+        Random chance(~seed);
+        garbleSave(chance);
+        scenes().load(0);
+        findWayToMenu(run);
+        for (const Visit visit : {Visit::menu, seed % 2 ? Visit::wonBattle : Visit::battle, Visit::menu}) {
+            beginVisit(run, visit, visit == Visit::wonBattle ? stagePlans().front() : chance.pick(stagePlans()));
+            for (const float until = realTime() + visitSeconds; realTime() < until; run.step()) monkey.act();
+            monkey.leave();
+            findWayToMenu(run);
+        }
+        std::cout << format(R"({{"seed": {}, "errors": {}}})", seed, run.errors()) << std::endl;
+        if (run.errors() > 0) return false;
+    }
+    return true;
 }
 
 } // namespace redoubt

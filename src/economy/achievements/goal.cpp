@@ -1,6 +1,7 @@
 #include "economy/achievements/goal.h"
 
 #include "foundation/catalogue/record_reader.h"
+#include "platform/core/saturating.h"
 #include "platform/storage/preferences.h"
 
 namespace redoubt {
@@ -48,7 +49,7 @@ void Goal::load() {
 
 bool Goal::step() {
     if (isCompleted) return false;
-    setProgress(currentStep + 1);
+    setProgress(saturatingAdd(currentStep, 1));
     if (currentStep == totalSteps) markComplete();
     return true;
 }

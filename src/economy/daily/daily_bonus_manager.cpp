@@ -7,6 +7,7 @@
 #include "foundation/constants.h"
 #include "foundation/game_controller.h"
 #include "platform/core/format.h"
+#include "platform/core/saturating.h"
 #include "platform/storage/preferences.h"
 
 namespace redoubt {
@@ -47,7 +48,8 @@ void DailyBonusManager::checkForDay() {
 void DailyBonusManager::UpdateNextDay() {
     currentDay = prefs().getInt(dayKey, 1);
     prefs().setInt(claimedKey(currentDay), 1);
-    prefs().setInt(dayKey, ++currentDay);
+    currentDay = saturatingAdd(currentDay, 1);
+    prefs().setInt(dayKey, currentDay);
     Moment::now().save(lastClaimKey);
     bonusReady = isClaimed = false;
     markStarted();

@@ -10,6 +10,7 @@
 #include "foundation/constants.h"
 #include "foundation/game_controller.h"
 #include "platform/core/log.h"
+#include "platform/core/saturating.h"
 #include "platform/storage/preferences.h"
 
 namespace redoubt {
@@ -91,7 +92,7 @@ void DailyLoginManager::consumeTodaysBonus() {
 
 void DailyLoginManager::UpdateNextDay() {
     consumeTodaysBonus();
-    currentDay = prefs().getInt(dayKey, 1) + 1;
+    currentDay = saturatingAdd(prefs().getInt(dayKey, 1), 1);
     prefs().setInt(dayKey, currentDay);
     beginDay();
 }

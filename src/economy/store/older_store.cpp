@@ -2,6 +2,7 @@
 
 #include "interface/hud/ui_controller.h"
 #include "platform/core/log.h"
+#include "platform/core/saturating.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
@@ -94,7 +95,7 @@ bool store::buy(std::string_view key, int count, int price) {
         return false;
     }
     prefs().setInt(coins.key, total_coins - price);
-    prefs().setInt(key, prefs().getInt(key) + count);
+    prefs().setInt(key, saturatingAdd(prefs().getInt(key), count));
     get_count_of_items();
     return true;
 }

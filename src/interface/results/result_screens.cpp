@@ -17,6 +17,7 @@
 #include "interface/results/continue_offer.h"
 #include "interface/results/continuing.h"
 #include "platform/core/format.h"
+#include "platform/core/saturating.h"
 #include "platform/scene/find.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/scenes.h"
@@ -136,7 +137,7 @@ void LevelCompleteUIController::PlayStarSound() {
 }
 
 void LevelFailedUI::onActivate() {
-    prefs().setInt(failuresKey(), prefs().getInt(failuresKey()) + 1);
+    prefs().setInt(failuresKey(), saturatingAdd(prefs().getInt(failuresKey()), 1));
 }
 
 void LevelFailedUI::setFailedStringAccordingToMode() {
