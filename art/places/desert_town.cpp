@@ -291,7 +291,7 @@ void buildCheckpoint(Place& town) {
     town.put(ruinedHouse({8, 7}, random), {62, -64}, 340);
     town.put(guardPost(), {29.8f, -23.5f});
     town.put(watchtower(), {45, -18}, 140);
-    town.put(burntLorry(), {70, -37}, 65);
+    town.put(burntLorry(), {75, -31.5f}, 35);
     town.put(wreckedCar(ochre), {44, -56}, 120);
     town.put(container(terracotta), {54, -25}, 20);
     town.line(adobeWall(1), 4, {{30, -66}, {42, -68}, {50, -64}});

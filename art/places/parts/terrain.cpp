@@ -167,7 +167,9 @@ Mesh cliffs(const Outline& foot, float height, bool hollow, int seed) {
             mesh += polygon({point(bed - 1, i), point(bed, i + 1), point(bed, i)}, beds[bed].colour);
         }
         const auto behind = [&](int j) { return hollow ? point(top, j) * Vec3{3, 0.9f, 3} : summit; };
-        mesh += polygon({point(top, i), point(top, i + 1), behind(i + 1), behind(i)}, canyonPale);
+        const Mesh cap = polygon({point(top, i), point(top, i + 1), behind(i + 1), behind(i)}, canyonPale);
+        // Where a gorge bends back on itself the plateau folds over, and its underside would hang in the sky.
+        if (!hollow || cap.faces.front().normal().y > 0) mesh += cap;
     }
     return mesh.mottled(0.035f, seed);
 }

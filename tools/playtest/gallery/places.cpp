@@ -22,6 +22,7 @@ const View views[] = {
     {"town/caravan_yard", desertTown, "noon", {-38, 1.7, 48}, {-44, 2.5, 72}},
     {"town/walled_square", desertTown, "golden", {33, 1.7, 14}, {38, 4, 55}},
     {"town/checkpoint", desertTown, "afternoon", {28.4, 5, -33.5}, {70, 1, -47}},
+    {"town/over_the_square", desertTown, "golden", {56, 15, 30}, {35, 5, 56}},
     {"town/oasis", desertTown, "morning", {23, 1.7, -58}, {0, 3, -50}},
     {"town/from_above", desertTown, "afternoon", {-10, 50, -75}, {0, 0, 5}},
     {"valley/logging_camp", highlandValley, "mist", {-100, 1.7, -119}, {-135, 2.5, -116}},
