@@ -17,7 +17,8 @@ constexpr float fortressHeight = 34;
 float heightAt(Vec2 point) {
     const float distance = length(point);
     const float valley = smoothStep(30, 110, distance) * (-7 + 7 * noise(point.x / 60, point.y / 60, 1));
-    const float peaks = 0.55f - std::abs(noise(point.x / 170, point.y / 170, 2)) + 0.2f * noise(point.x / 55, point.y / 55, 3);
+    const float peaks =
+        0.55f - std::abs(noise(point.x / 170, point.y / 170, 2)) + 0.2f * noise(point.x / 55, point.y / 55, 3);
     const float land = valley + smoothStep(290, 560, distance) * (48 + 75 * peaks);
     const float crag = smoothStep(82, 30, length(point - fortressSite) + 6 * noise(point.x / 14, point.y / 14, 4));
     return mix(land, fortressHeight, crag);
@@ -79,16 +80,22 @@ Mesh fortress() {
 }
 
 Mesh camp() {
-    const auto put = [](const Piece& piece, float x, float z, float yaw) { return piece.turned(yaw).at(x, 0, z).fromNearby(); };
-    return put(sandbagWall(), 5.6f, 3.6f, 30) + put(ammunitionStack(), -2.9f, 7.4f, 200) + put(drums(olive), -1.7f, 11, 30) +
-           put(tent(), -8, 17, 140) + put(tent(), -15, 13, 120) + put(watchtower(), 16.5f, 27, 20) + put(flagpole(8), -3.4f, 21, 0) +
-           put(crateStack(), -5, 10, 15) + put(sandbagNest(), 1.5f, 25, 0) + put(gabions(), 7, 26, 8) + put(tankTrap(), -2.5f, 27, 30);
+    const auto put = [](const Piece& piece, float x, float z, float yaw) {
+        return piece.turned(yaw).at(x, 0, z).fromNearby();
+    };
+    return put(sandbagWall(), 5.6f, 3.6f, 30) + put(ammunitionStack(), -2.9f, 7.4f, 200) +
+           put(drums(olive), -1.7f, 11, 30) + put(tent(), -8, 17, 140) + put(tent(), -15, 13, 120) +
+           put(watchtower(), 16.5f, 27, 20) + put(flagpole(8), -3.4f, 21, 0) + put(crateStack(), -5, 10, 15) +
+           put(sandbagNest(), 1.5f, 25, 0) + put(gabions(), 7, 26, 8) + put(tankTrap(), -2.5f, 27, 30);
 }
 
 Mesh growth(Random& random) {
     Mesh plants;
     const auto plant = [&](const Piece& piece, Vec2 point, float size) {
-        plants += piece.fromNearby().scaled(size).turned(0, random.between(0, 360), 0).at(onGround(point) - Vec3{0, 0.03f * size * size, 0});
+        plants += piece.fromNearby()
+                      .scaled(size)
+                      .turned(0, random.between(0, 360), 0)
+                      .at(onGround(point) - Vec3{0, 0.03f * size * size, 0});
     };
     for (int i = 0; i < 700; ++i) {
         const Vec2 point = around(random.within(48), 5 + 28 * std::pow(random.between(0, 1), 2.f));

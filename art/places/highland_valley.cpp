@@ -11,8 +11,16 @@ void bake(Oven& oven) {
     Place place(ground, reach - 2);
     place.spread(painted(ground));
     place.spread(range);
-    place.spread(riverWater() +  waterfall(place));
-    place.fenceOff({{-186, -160}, {-160, -186}, {160, -186}, {186, -160}, {186, 170}, {160, 194}, {-160, 194}, {-186, 170}, {-186, -160}});
+    place.spread(riverWater() + waterfall(place));
+    place.fenceOff({{-186, -160},
+                    {-160, -186},
+                    {160, -186},
+                    {186, -160},
+                    {186, 170},
+                    {160, 194},
+                    {-160, 194},
+                    {-186, 170},
+                    {-186, -160}});
     settle(place);
     garrison(place);
     grow(place, range);

@@ -20,10 +20,10 @@ Sound pushHome(float pitch) {
 
 Sound magazineChange(float pitch, float seconds) {
     return layers({{click(pitch), 0.6f, seconds * 0.11f},
-{slide(0.16f, 1'900 * pitch, 900 * pitch), 0.3f, seconds * 0.13f},
-{rustle(seconds * 0.3f), 0.1f, seconds * 0.28f},
-{pushHome(pitch), 1, seconds * 0.72f - 0.11f},
-{clack(pitch * 1.15f), 0.7f, seconds * 0.87f}});
+                   {slide(0.16f, 1'900 * pitch, 900 * pitch), 0.3f, seconds * 0.13f},
+                   {rustle(seconds * 0.3f), 0.1f, seconds * 0.28f},
+                   {pushHome(pitch), 1, seconds * 0.72f - 0.11f},
+                   {clack(pitch * 1.15f), 0.7f, seconds * 0.87f}});
 }
 
 Sound hinge(float pitch) {
@@ -39,8 +39,8 @@ Sound loadRound(float pitch) {
 
 Sound breakOpen(float pitch, int rounds, float seconds) {
     return layers({{hinge(pitch), 0.8f, seconds * 0.06f},
-{repeated(loadRound(pitch), rounds, seconds * 0.2f), 0.6f, seconds * 0.5f - 0.07f},
-{clack(pitch * 0.9f), 1, seconds * 0.82f}});
+                   {repeated(loadRound(pitch), rounds, seconds * 0.2f), 0.6f, seconds * 0.5f - 0.07f},
+                   {clack(pitch * 0.9f), 1, seconds * 0.82f}});
 }
 
 Sound belt(float seconds) {
@@ -50,10 +50,10 @@ Sound belt(float seconds) {
 
 Sound beltChange(float pitch, float seconds) {
     return layers({{hinge(pitch), 0.8f, seconds * 0.07f},
-{belt(0.4f), 0.35f, seconds * 0.2f},
-{pushHome(pitch), 0.8f, seconds * 0.55f - 0.11f},
-{belt(0.3f), 0.4f, seconds * 0.6f},
-{clack(pitch * 0.8f), 1, seconds * 0.775f}});
+                   {belt(0.4f), 0.35f, seconds * 0.2f},
+                   {pushHome(pitch), 0.8f, seconds * 0.55f - 0.11f},
+                   {belt(0.3f), 0.4f, seconds * 0.6f},
+                   {clack(pitch * 0.8f), 1, seconds * 0.775f}});
 }
 
 Sound bowDraw(float seconds) {
@@ -83,7 +83,8 @@ void bakeReloads(SoundFolder& guns) {
     reload("thumper", breakOpen(0.7f, 2, 2.2f));
     reload("thumper_short", breakOpen(0.7f, 1, 1.6f));
     reload("bow", layers({{rustle(0.3f), 0.4f}, {slide(0.25f, 900, 1'700), 0.4f, 0.15f}, {knock(2.6f), 1, 0.75f}}));
-    reload("crossbow", layers({{bowDraw(0.42f), 0.5f, 0.22f}, {clack(1.1f), 1, 0.63f}, {loadRound(1.2f), 0.7f, 1.27f}}));
+    reload("crossbow",
+           layers({{bowDraw(0.42f), 0.5f, 0.22f}, {clack(1.1f), 1, 0.63f}, {loadRound(1.2f), 0.7f, 1.27f}}));
     reload("rpg", layers({{rustle(0.5f), 0.2f},
                           {slide(0.36f, 420, 760), 0.5f, 1.38f},
                           {clack(0.5f), 1, 1.72f},

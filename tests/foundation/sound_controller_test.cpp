@@ -27,9 +27,10 @@ TEST_F(SoundControllerTest, TheMusicsVolumeScalesEffectsAndVoicesOnTheSameSource
     sound.playVoice(3, spawn<AudioSource>());
     sound.playVoice(17);
     sound.playVoice(-1);
-    EXPECT_THAT(audio().sounding(),
-                ElementsAre(FieldsAre("music/battle", FloatEq(0.6f)), FieldsAre("interface/alert", FloatEq(0.6f * 0.35f)),
-                            FieldsAre("voices/line_16", FloatEq(0.6f * 0.9f)), FieldsAre("voices/line_3", FloatEq(1))));
+    EXPECT_THAT(
+        audio().sounding(),
+        ElementsAre(FieldsAre("music/battle", FloatEq(0.6f)), FieldsAre("interface/alert", FloatEq(0.6f * 0.35f)),
+                    FieldsAre("voices/line_16", FloatEq(0.6f * 0.9f)), FieldsAre("voices/line_3", FloatEq(1))));
 }
 
 TEST_F(SoundControllerTest, EachSettingSilencesOnlyItsOwnKind) {

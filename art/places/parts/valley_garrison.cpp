@@ -43,7 +43,9 @@ void layFlags(Place& valley, Vec2 low, Vec2 high, Random& random) {
         }
 }
 
-void mark(Place& valley, Vec2 centre, const Mesh& paint) { valley.add({paint.at(valley.onGround(centre, 0.06f))}); }
+void mark(Place& valley, Vec2 centre, const Mesh& paint) {
+    valley.add({paint.at(valley.onGround(centre, 0.06f))});
+}
 
 void buildDepot(Place& valley) {
     Random random(26);
@@ -64,7 +66,8 @@ void buildDepot(Place& valley) {
     valley.put(container(rust), {57, -18}, 8);
     valley.put(watchtower(), {51, 26}, 150);
     valley.put(guardPost(), {43, -2}, east);
-    for (Vec2 spot : {Vec2{66, 3}, {94, 1}, {72, -20}, {109, -19}, {95, 14}}) valley.put(drums(random.pick({blue, olive, teal})), spot, spot.x * 13);
+    for (Vec2 spot : {Vec2{66, 3}, {94, 1}, {72, -20}, {109, -19}, {95, 14}})
+        valley.put(drums(random.pick({blue, olive, teal})), spot, spot.x * 13);
     for (Vec2 spot : {Vec2{48, -15}, {112, 0}, {77, 29}}) valley.put(floodlight(), spot, yawOf(Vec2{80, 0} - spot));
 }
 
@@ -72,17 +75,21 @@ void layRunway(Place& valley, Random& random) {
     constexpr float middle = 165, start = 32, end = 168;
     pave(valley, {154, start}, {176, end}, 7.3f, asphalt.shade(1.1f), random);
     pave(valley, {110, 56}, {154, 146}, 4, apronColour, random);
-    for (float z = start + 22; z < end - 20; z += 12) mark(valley, {middle, z}, lying({-0.35f, -3}, {0.35f, 3}, 0, white));
-    for (float z : {start + 7, end - 7}) mark(valley, {middle, z}, lying({1.2f, -4.5f}, {2.3f, 4.5f}, 0, white).repeated(4, {2.2f, 0, 0}).mirrored());
+    for (float z = start + 22; z < end - 20; z += 12)
+        mark(valley, {middle, z}, lying({-0.35f, -3}, {0.35f, 3}, 0, white));
+    for (float z : {start + 7, end - 7})
+        mark(valley, {middle, z}, lying({1.2f, -4.5f}, {2.3f, 4.5f}, 0, white).repeated(4, {2.2f, 0, 0}).mirrored());
     for (float z = start + 4; z < end; z += 8) {
         mark(valley, {middle, z}, lying({10.1f, -4}, {10.4f, 4}, 0, white).mirrored());
-        valley.put(trimming(column(0.08f, 0.3f, yellow, 4) + sphere(0.13f, lampLight, 4).at(0, 0.36f, 0).glowing()), {177, z});
+        valley.put(trimming(column(0.08f, 0.3f, yellow, 4) + sphere(0.13f, lampLight, 4).at(0, 0.36f, 0).glowing()),
+                   {177, z});
     }
     for (float z = 62; z < 142; z += 8) mark(valley, {146, z}, lying({-0.15f, -4}, {0.15f, 4}, 0, yellow));
     for (float z : {86.f, 118.f}) mark(valley, {128, z}, lying({-18, -0.15f}, {18, 0.15f}, 0, yellow));
     const Mesh ring = polygon({{-1.07f, 0, 5.4f}, {-1.19f, 0, 6}, {1.19f, 0, 6}, {1.07f, 0, 5.4f}}, yellow).around(16);
     pave(valley, {136, 36}, {152, 52}, 4, asphalt.shade(1.2f), random);
-    mark(valley, {144, 44}, ring + lying({1.2f, -2.6f}, {2, 2.6f}, 0, white).mirrored() + lying({-1.2f, -0.4f}, {1.2f, 0.4f}, 0, white));
+    mark(valley, {144, 44},
+         ring + lying({1.2f, -2.6f}, {2, 2.6f}, 0, white).mirrored() + lying({-1.2f, -0.4f}, {1.2f, 0.4f}, 0, white));
 }
 
 void buildAirfield(Place& valley) {
@@ -126,7 +133,8 @@ void buildPass(Place& valley) {
     valley.put(floodlight(), {-133, 98}, south);
     valley.line(gabions(), 3.6f, {{-160, 95}, {-149, 95}});
     valley.line(gabions(), 3.6f, {{-134, 95}, {-123, 95}});
-    for (Vec2 spot : {Vec2{-147, 86}, {-152, 88}, {-133, 80}, {-157, 85}, {-128, 77}}) valley.put(tankTrap(), spot, spot.x * 20);
+    for (Vec2 spot : {Vec2{-147, 86}, {-152, 88}, {-133, 80}, {-157, 85}, {-128, 77}})
+        valley.put(tankTrap(), spot, spot.x * 20);
     const Piece marker = trimming(slab(0.25f, 0.7f, 0.25f, white) + slab(0.26f, 0.16f, 0.26f, soot).at(0, 0.45f, 0));
     for (float z = 20; z < 170; z += 8)
         if (std::abs(z - 100) > 16)
@@ -137,7 +145,8 @@ void buildPass(Place& valley) {
 void raiseWall(Place& valley, Vec2 from, Vec2 to, Random& random) {
     const float lengths = std::round(length(to - from) / 11);
     for (float i = 0; i < lengths; ++i)
-        valley.put(rampart(length(to - from) / lengths, random), from + (to - from) * ((i + 0.5f) / lengths), yawOf(to - from) - 90);
+        valley.put(rampart(length(to - from) / lengths, random), from + (to - from) * ((i + 0.5f) / lengths),
+                   yawOf(to - from) - 90);
 }
 
 void buildFortress(Place& valley) {

@@ -6,7 +6,17 @@
 namespace art::valley {
 using namespace palette;
 
-const Course river({{-194, -36}, {-150, -54}, {-110, -44}, {-70, -44}, {-35, -50}, {0, -50}, {35, -50}, {75, -60}, {120, -48}, {160, -58}, {182, -62}});
+const Course river({{-194, -36},
+                    {-150, -54},
+                    {-110, -44},
+                    {-70, -44},
+                    {-35, -50},
+                    {0, -50},
+                    {35, -50},
+                    {75, -60},
+                    {120, -48},
+                    {160, -58},
+                    {182, -62}});
 const Course highRoad({{0, -86}, {0, 0}, {0, 112}});
 const Course forestTrack({{-128, -122}, {-98, -118}, {-72, -90}, {-30, -84}, {0, -84}});
 const Course farmLane({{0, -84}, {40, -84}, {76, -86}, {92, -92}, {92, -120}});
@@ -21,19 +31,30 @@ struct Site {
     float level = 0, skirt = 14;
 };
 
-constexpr Site loggingCamp{{-125, -120}, {64, 56}}, meadow{{-20, -135}, {96, 70}}, farm{{92, -125}, {76, 62}}, bridge{{0, -50}, {70, 96}},
-    hamlet{{-85, -2}, {76, 56}}, depot{{80, 4}, {72, 58}}, airfield{{131, 100}, {98, 140}}, pass{{-140, 100}, {46, 60}, passLevel, 9},
-    tunnelMouth{{-140, 156}, {22, 62}, passLevel, 9}, fortress{{0, 136}, {108, 104}, fortressLevel, 6};
+constexpr Site loggingCamp{{-125, -120}, {64, 56}}, meadow{{-20, -135}, {96, 70}}, farm{{92, -125}, {76, 62}},
+    bridge{{0, -50}, {70, 96}}, hamlet{{-85, -2}, {76, 56}}, depot{{80, 4}, {72, 58}}, airfield{{131, 100}, {98, 140}},
+    pass{{-140, 100}, {46, 60}, passLevel, 9}, tunnelMouth{{-140, 156}, {22, 62}, passLevel, 9},
+    fortress{{0, 136}, {108, 104}, fortressLevel, 6};
 constexpr Site glacis{{0, 52}, {56, 70}}, cornfield{{118, -90}, {36, 22}};
 
 /// The crest that shuts the pass in on three sides.
 const Course horseshoe({{-88, 62}, {-88, 180}, {-110, 204}, {-170, 204}, {-186, 170}, {-188, 50}});
 
-float outside(const Site& site, Vec2 p) { return outsideRectangle(p, site.centre, site.size); }
-float noiseAt(Vec2 p, float across, int seed) { return noise(p.x / across, p.y / across, seed); }
-float crests(Vec2 p, float across, int seed) { return 1 - 2 * std::abs(noiseAt(p, across, seed)); }
-Vec2 onMap(Vec3 point) { return {point.x, point.z}; }
-float fromMiddle(Vec2 p) { return std::max(std::abs(p.x), std::abs(p.y)); }
+float outside(const Site& site, Vec2 p) {
+    return outsideRectangle(p, site.centre, site.size);
+}
+float noiseAt(Vec2 p, float across, int seed) {
+    return noise(p.x / across, p.y / across, seed);
+}
+float crests(Vec2 p, float across, int seed) {
+    return 1 - 2 * std::abs(noiseAt(p, across, seed));
+}
+Vec2 onMap(Vec3 point) {
+    return {point.x, point.z};
+}
+float fromMiddle(Vec2 p) {
+    return std::max(std::abs(p.x), std::abs(p.y));
+}
 
 float mountainHeight(Vec2 p) {
     const float depth = intoMountains(p);
@@ -54,21 +75,33 @@ Colour slopeColour(Vec3 centre, Vec3 normal) {
 constexpr Colour gravel = mix(dirt, stone, 0.45f);
 
 void paintYard(Mesh& ground, const Yard& yard) {
-    inlay(ground, [&](Vec2 p) { return yard.outside(p) - 2; }, [&](Vec2, Colour own) { return mix(own, yard.colour, 0.4f); });
-    inlay(ground, [&](Vec2 p) { return yard.outside(p); }, [&](Vec2 p, Colour) { return yard.colourAt(p); });
+    inlay(
+        ground, [&](Vec2 p) { return yard.outside(p) - 2; },
+        [&](Vec2, Colour own) { return mix(own, yard.colour, 0.4f); });
+    inlay(
+        ground, [&](Vec2 p) { return yard.outside(p); }, [&](Vec2 p, Colour) { return yard.colourAt(p); });
 }
 
 } // namespace
 
-const std::array<Yard, 6> yards{{{{-126, -121}, {42, 36}, mix(dirt, mud, 0.25f)}, {{92, -122}, {42, 30}, mix(dirt, khaki, 0.3f)}, {{-86, -3}, {36, 22}, gravel},
-    {{80, 4}, {64, 50}, mix(dirt, stone, 0.7f)}, {{-140, 100}, {30, 40}, gravel}, {{0, 146}, {74, 68}, gravel}}};
+const std::array<Yard, 6> yards{{{{-126, -121}, {42, 36}, mix(dirt, mud, 0.25f)},
+                                 {{92, -122}, {42, 30}, mix(dirt, khaki, 0.3f)},
+                                 {{-86, -3}, {36, 22}, gravel},
+                                 {{80, 4}, {64, 50}, mix(dirt, stone, 0.7f)},
+                                 {{-140, 100}, {30, 40}, gravel},
+                                 {{0, 146}, {74, 68}, gravel}}};
 
-float Yard::outside(Vec2 p) const { return outsideRectangle(p, centre, size - Vec2{12, 12}) - 6 + 2.5f * noiseAt(p, 7, 8); }
+float Yard::outside(Vec2 p) const {
+    return outsideRectangle(p, centre, size - Vec2{12, 12}) - 6 + 2.5f * noiseAt(p, 7, 8);
+}
 
-Colour Yard::colourAt(Vec2 p) const { return colour.shade(1 + 0.09f * noiseAt(p, 7, 9)); }
+Colour Yard::colourAt(Vec2 p) const {
+    return colour.shade(1 + 0.09f * noiseAt(p, 7, 9));
+}
 
 float fromRoads(Vec2 p) {
-    return std::min({highRoad.distanceTo(p), forestTrack.distanceTo(p), farmLane.distanceTo(p), passRoad.distanceTo(p), depotRoad.distanceTo(p)});
+    return std::min({highRoad.distanceTo(p), forestTrack.distanceTo(p), farmLane.distanceTo(p), passRoad.distanceTo(p),
+                     depotRoad.distanceTo(p)});
 }
 
 float fromRiver(Vec2 p) {
@@ -78,7 +111,8 @@ float fromRiver(Vec2 p) {
 
 float fromSites(Vec2 p) {
     float nearest = reach;
-    for (const Site& site : {loggingCamp, meadow, farm, bridge, hamlet, depot, airfield, pass, tunnelMouth, fortress, glacis})
+    for (const Site& site :
+         {loggingCamp, meadow, farm, bridge, hamlet, depot, airfield, pass, tunnelMouth, fortress, glacis})
         nearest = std::min(nearest, outside(site, p));
     return nearest;
 }
@@ -88,15 +122,22 @@ bool isTrodden(Vec2 p) {
 }
 
 bool isPaved(Vec2 p) {
-    return std::min({outsideRectangle(p, {165, 100}, {22, 136}), outsideRectangle(p, {132, 101}, {44, 90}), outsideRectangle(p, {144, 44}, {16, 16}), outsideRectangle(p, {99, 102}, {22, 56}), outsideRectangle(p, {0, 152}, {48, 24})}) < 0.3f;
+    return std::min({outsideRectangle(p, {165, 100}, {22, 136}), outsideRectangle(p, {132, 101}, {44, 90}),
+                     outsideRectangle(p, {144, 44}, {16, 16}), outsideRectangle(p, {99, 102}, {22, 56}),
+                     outsideRectangle(p, {0, 152}, {48, 24})}) < 0.3f;
 }
 
-float intoMountains(Vec2 p) { return outsideRectangle(p, {0, 5}, {300, 310}) - 38; }
+float intoMountains(Vec2 p) {
+    return outsideRectangle(p, {0, 5}, {300, 310}) - 38;
+}
 
 float woodland(Vec2 p) {
-    const float forest = smoothStep(46, 24, outside(loggingCamp, p)), slopes = smoothStep(-22, -4, intoMountains(p)) * 0.6f;
-    const float copses = smoothStep(0.05f, 0.4f, noiseAt(p, 34, 10)) * 0.55f, ridge = smoothStep(34, 20, horseshoe.distanceTo(p)) * 0.5f;
-    const float clear = smoothStep(0, 4, std::min(fromSites(p), outside(cornfield, p))) * smoothStep(5.5f, 8, fromRoads(p)) * smoothStep(11, 16, fromRiver(p));
+    const float forest = smoothStep(46, 24, outside(loggingCamp, p)),
+                slopes = smoothStep(-22, -4, intoMountains(p)) * 0.6f;
+    const float copses = smoothStep(0.05f, 0.4f, noiseAt(p, 34, 10)) * 0.55f,
+                ridge = smoothStep(34, 20, horseshoe.distanceTo(p)) * 0.5f;
+    const float clear = smoothStep(0, 4, std::min(fromSites(p), outside(cornfield, p))) *
+                        smoothStep(5.5f, 8, fromRoads(p)) * smoothStep(11, 16, fromRiver(p));
     return std::max({forest, slopes, copses, ridge}) * clear;
 }
 
@@ -119,13 +160,15 @@ float steepness(Vec2 p) {
 }
 
 Colour grassAt(Vec2 p) {
-    const Colour open = mix(mix(grass, grassDark, 0.45f), mix(grassLight, scrub, 0.4f), smoothStep(-0.6f, 0.7f, noiseAt(p, 21, 15) + 0.4f * noiseAt(p, 7, 16)));
+    const Colour open = mix(mix(grass, grassDark, 0.45f), mix(grassLight, scrub, 0.4f),
+                            smoothStep(-0.6f, 0.7f, noiseAt(p, 21, 15) + 0.4f * noiseAt(p, 7, 16)));
     return mix(open, mix(grassDark, mud, 0.25f).shade(0.92f), woodland(p) * 0.9f);
 }
 
 Mesh bareGround() {
     // The outermost row dives under the mountains, so that no edge shows.
-    return terrainMesh(reach, 4.5f, reach, [](Vec2 p) { return groundLevel(p) - 20 * smoothStep(reach - 4, reach, fromMiddle(p)); });
+    return terrainMesh(reach, 4.5f, reach,
+                       [](Vec2 p) { return groundLevel(p) - 20 * smoothStep(reach - 4, reach, fromMiddle(p)); });
 }
 
 Mesh painted(Mesh ground) {
@@ -135,17 +178,28 @@ Mesh painted(Mesh ground) {
         for (Corner& corner : face.corners) corner.colour = rocky ? crag : grassAt(onMap(corner.position));
     }
     ground = ground.mottled(0.03f);
-    inlay(ground, [](Vec2 p) { return fromSites(p) > 20 ? 1 : 0.3f - noiseAt(p, 8, 21); }, [](Vec2, Colour own) { return mix(own, dryGrass, 0.17f); });
-    inlay(ground, [](Vec2 p) { return fromRiver(p) - 10.5f + 1.2f * noiseAt(p, 6, 17); }, [](Vec2 p, Colour own) { return mix(mix(dirt, stone, 0.6f + 0.4f * noiseAt(p, 4, 18)), own, smoothStep(-12, 0, intoMountains(p))); });
+    inlay(
+        ground, [](Vec2 p) { return fromSites(p) > 20 ? 1 : 0.3f - noiseAt(p, 8, 21); },
+        [](Vec2, Colour own) { return mix(own, dryGrass, 0.17f); });
+    inlay(
+        ground, [](Vec2 p) { return fromRiver(p) - 10.5f + 1.2f * noiseAt(p, 6, 17); },
+        [](Vec2 p, Colour own) {
+            return mix(mix(dirt, stone, 0.6f + 0.4f * noiseAt(p, 4, 18)), own, smoothStep(-12, 0, intoMountains(p)));
+        });
     for (const Yard& yard : yards) paintYard(ground, yard);
-    inlay(ground, [](Vec2 p) { return fromRiver(p) < 13 ? 1 : fromRoads(p) - 4.8f + 0.8f * noiseAt(p, 4, 19); }, [](Vec2, Colour own) { return mix(own, dirt, 0.35f); });
-    inlay(ground, [](Vec2 p) { return fromRiver(p) < 13 ? 1 : fromRoads(p) - 3.3f; }, [](Vec2 p, Colour) { return roadColour.shade(1 + 0.05f * noiseAt(p, 6, 20)); });
+    inlay(
+        ground, [](Vec2 p) { return fromRiver(p) < 13 ? 1 : fromRoads(p) - 4.8f + 0.8f * noiseAt(p, 4, 19); },
+        [](Vec2, Colour own) { return mix(own, dirt, 0.35f); });
+    inlay(
+        ground, [](Vec2 p) { return fromRiver(p) < 13 ? 1 : fromRoads(p) - 3.3f; },
+        [](Vec2 p, Colour) { return roadColour.shade(1 + 0.05f * noiseAt(p, 6, 20)); });
     return ground;
 }
 
 Mesh mountains() {
     constexpr float horizon = 640;
-    Mesh range = terrainMesh(horizon, 22, horizon, [](Vec2 p) { return groundLevel(p) - 22 * smoothStep(reach, reach - 40, fromMiddle(p)); });
+    Mesh range = terrainMesh(horizon, 22, horizon,
+                             [](Vec2 p) { return groundLevel(p) - 22 * smoothStep(reach, reach - 40, fromMiddle(p)); });
     std::erase_if(range.faces, [](const Face& face) {
         const Vec2 p = onMap(face.centre());
         return fromMiddle(p) < reach - 28 || intoMountains(p) > 400;
@@ -156,9 +210,12 @@ Mesh mountains() {
 Mesh riverWater() {
     Mesh sheet = terrainMesh(reach, 4, reach, [](Vec2) { return waterLevel; });
     std::erase_if(sheet.faces, [](const Face& face) { return fromRiver(onMap(face.centre())) > 11.5f; });
-    return sheet.withCorners([](Corner& corner) {
-        corner.colour = mix(mix(water, navy, 0.3f), mix(water, stoneLight, 0.4f), smoothStep(2, 10, fromRiver(onMap(corner.position))));
-    }).mottled(0.04f);
+    return sheet
+        .withCorners([](Corner& corner) {
+            corner.colour = mix(mix(water, navy, 0.3f), mix(water, stoneLight, 0.4f),
+                                smoothStep(2, 10, fromRiver(onMap(corner.position))));
+        })
+        .mottled(0.04f);
 }
 
 Mesh waterfall(const Place& valley) {
@@ -167,8 +224,12 @@ Mesh waterfall(const Place& valley) {
     Mesh water;
     for (float along = 0; along < fall.total(); along += stride)
         for (float aside = -3; aside < 3; ++aside) {
-            const auto point = [&](float further, float across) { return valley.onGround(fall.at(along + further, (aside + across) * strand * (0.6f + (along + further) / 30)), 0.6f); };
-            water += polygon({point(0, 0), point(stride, 0), point(stride, 1), point(0, 1)}, mix(snow, glass, 0.25f + 0.25f * noise(aside * 3, along / 6)));
+            const auto point = [&](float further, float across) {
+                return valley.onGround(
+                    fall.at(along + further, (aside + across) * strand * (0.6f + (along + further) / 30)), 0.6f);
+            };
+            water += polygon({point(0, 0), point(stride, 0), point(stride, 1), point(0, 1)},
+                             mix(snow, glass, 0.25f + 0.25f * noise(aside * 3, along / 6)));
         }
     return water + rock({3, 1.4f, 3}, snow, 1).at(-200, waterLevel, -39).repeated(3, {0.4f, 0, 2.6f});
 }

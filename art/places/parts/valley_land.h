@@ -10,7 +10,8 @@ constexpr float waterLevel = -3, fortressLevel = 9, passLevel = 7;
 /// Half the width of the ground that can be stood on; the mountains beyond it are only seen.
 constexpr float reach = 225;
 
-constexpr Colour roadColour = mix(palette::dirt, palette::stoneLight, 0.2f), apronColour = palette::concrete.shade(0.86f);
+constexpr Colour roadColour = mix(palette::dirt, palette::stoneLight, 0.2f),
+                 apronColour = palette::concrete.shade(0.86f);
 
 /// Ground that feet and wheels have worn bare.
 struct Yard {

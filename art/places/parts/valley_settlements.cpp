@@ -40,7 +40,9 @@ void buildLoggingCamp(Place& valley) {
     valley.put(plankStack(), {-121, -101}, east);
     valley.put(drums(orange), {-144.5f, -120}, east);
     valley.put(crateStack(), {-115, -139});
-    plant(valley, pineTree, {{-153, -125}, {-152, -100}, {-110, -144}, {-99, -140}, {-97, -99}, {-154, -143}, {-137, -96}, {-118, -95}}, random);
+    plant(valley, pineTree,
+          {{-153, -125}, {-152, -100}, {-110, -144}, {-99, -140}, {-97, -99}, {-154, -143}, {-137, -96}, {-118, -95}},
+          random);
     const auto felled = [](Vec2 p) { return outsideRectangle(p, {-126, -121}, {38, 32}) > 0 && fromRoads(p) > 4; };
     valley.scatter(random, {-125, -120}, {66, 58}, 110, 1, felled, [&] { return stump(random); });
 }
@@ -53,10 +55,14 @@ void buildMeadow(Place& valley) {
     valley.line(railFence(), 3, {{-64, -158}, {-68, -146}, {-62, -138}});
     valley.line(dryStoneWall(), 3, {{-56, -100}, {-30, -98}});
     valley.line(dryStoneWall(), 3, {{-10, -98}, {22, -100}});
-    for (float angle = 0; angle < 360; angle += 45) valley.put(standingStone(random), Vec2{10 + 7 * sinDegrees(angle), -152 + 7 * cosDegrees(angle)}, angle);
+    for (float angle = 0; angle < 360; angle += 45)
+        valley.put(standingStone(random), Vec2{10 + 7 * sinDegrees(angle), -152 + 7 * cosDegrees(angle)}, angle);
     plant(valley, oak, {{-40, -140}, {22, -118}}, random);
-    plant(valley, birch, {{-62, -112}, {-65, -118}, {-59, -117}, {-22, -168}, {-16, -170}, {-28, -171}, {27, -165}, {-33, -95}}, random);
-    for (Vec2 spot : {Vec2{-44, -118}, {-6, -128}, {-26, -156}}) valley.put(boulder(random, 2.4f, stone, stoneLight), spot, spot.x * 9);
+    plant(valley, birch,
+          {{-62, -112}, {-65, -118}, {-59, -117}, {-22, -168}, {-16, -170}, {-28, -171}, {27, -165}, {-33, -95}},
+          random);
+    for (Vec2 spot : {Vec2{-44, -118}, {-6, -128}, {-26, -156}})
+        valley.put(boulder(random, 2.4f, stone, stoneLight), spot, spot.x * 9);
     valley.put(windmill(), {44, -128}, 300);
 }
 
@@ -75,7 +81,8 @@ void buildFarm(Place& valley) {
     valley.put(trough(), {110, -113}, east);
     valley.put(sacks(random), {86.5f, -135.5f});
     for (Vec2 spot : {Vec2{70, -141}, {73, -142}, {100, -127}}) valley.put(baleStack(), spot);
-    for (Vec2 spot : {Vec2{101, -113}, {102.5f, -114.5f}, {76.5f, -141}, {114, -137}}) valley.put(roundBale(), spot, spot.x * 31);
+    for (Vec2 spot : {Vec2{101, -113}, {102.5f, -114.5f}, {76.5f, -141}, {114, -137}})
+        valley.put(roundBale(), spot, spot.x * 31);
     for (Vec2 spot : {Vec2{120, -144}, {125, -138}, {60, -148}}) valley.put(haystack(), spot);
     valley.line(railFence(), 3, {{86, -102}, {57, -102}, {57, -132}});
     valley.line(railFence(), 3, {{98, -102}, {128, -102}, {128, -112}});

@@ -141,8 +141,11 @@ Mesh ivy(Vec2 size, int seed) {
     Mesh leaves;
     for (int i = 0; i < size.x * size.y * 9; ++i) {
         const float climb = random.between(0, 1) * random.between(0.5f, 1), half = random.between(0.12f, 0.22f);
-        const Vec3 spot{random.within(size.x / 2) * (1 - 0.8f * climb) + noise(climb * 3, seed) * size.x / 4, climb * size.y, random.between(0.1f, 0.24f)};
-        leaves += facing({-half, -half}, {half, half}, 0, mix(pineLight, leaf, random.between(0, 0.7f))).turned(-20, 0, random.between(25, 65)).at(spot);
+        const Vec3 spot{random.within(size.x / 2) * (1 - 0.8f * climb) + noise(climb * 3, seed) * size.x / 4,
+                        climb * size.y, random.between(0.1f, 0.24f)};
+        leaves += facing({-half, -half}, {half, half}, 0, mix(pineLight, leaf, random.between(0, 0.7f)))
+                      .turned(-20, 0, random.between(25, 65))
+                      .at(spot);
     }
     return leaves;
 }

@@ -5,7 +5,9 @@
 
 namespace redoubt {
 
-void FadingLight::onAlive() { lossPerSecond_ = object().get<Light>()->intensity / seconds_; }
+void FadingLight::onAlive() {
+    lossPerSecond_ = object().get<Light>()->intensity / seconds_;
+}
 
 void FadingLight::onFrame() {
     float& intensity = object().get<Light>()->intensity;

@@ -66,7 +66,9 @@ void addForwardCamp(Scene& scene) {
     scene.create("Camp").add<Model>("places/forward_camp").setFixed();
     scene.create("Tank", {6.6f, 0, 14}, {0, 232, 0}).add<Model>("vehicles/tank_friendly").setFixed();
 
-    addMoving(scene.create("Ranger", {0.12f, 0, 0}, {0, 158, 0}), "soldiers/ranger", "idle").part("gun_1").setActive(false);
+    addMoving(scene.create("Ranger", {0.12f, 0, 0}, {0, 158, 0}), "soldiers/ranger", "idle")
+        .part("gun_1")
+        .setActive(false);
     SceneObject& helicopter = scene.create("Helicopter");
     addMoving(helicopter, "vehicles/helicopter_friendly", "fly").setCastsShadows(false);
     helicopter.add<Circuit>(Vec3(2, 30, 150), Vec2(48, 45), 26);

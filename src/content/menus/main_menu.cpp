@@ -15,14 +15,16 @@ constexpr float columnWidth = 380;
 
 void addColumn(SceneObject& panel, MainMenuUIController& menu) {
     theme::image(panel, "ui/fade_right", alongLeft(760), theme::faded(theme::ink, 0.92f));
-    SceneObject& column = addWidget(panel, "Column", at(anchor::left, {columnLeft, -topBarHeight / 2}, {columnWidth, 560}));
+    SceneObject& column =
+        addWidget(panel, "Column", at(anchor::left, {columnLeft, -topBarHeight / 2}, {columnWidth, 560}));
     theme::icon(column, "menus/logo", alongTop(100));
 
     theme::withKey(theme::primaryButton(column, "Play", alongTop(84, 128), "play"), Key::Enter)
         .clicked.connect(menu, &MainMenuUIController::ButtonClick, "Play");
     float top = 228;
     const auto entry = [&](const char* text, const char* icon) -> Signal<>& {
-        return theme::secondaryButton(column, text, alongTop(theme::buttonHeight, std::exchange(top, top + 66)), icon).clicked;
+        return theme::secondaryButton(column, text, alongTop(theme::buttonHeight, std::exchange(top, top + 66)), icon)
+            .clicked;
     };
     Signal<>& missions = entry("Missions", "flag");
     missions.connect(menu, &MainMenuUIController::Play);
@@ -40,7 +42,8 @@ void addTiles(SceneObject& panel, MainMenuUIController& menu) {
     const Vec2 size{132, 124};
     float right = -theme::margin;
     const auto tile = [&](const char* text, const char* picture) -> Button& {
-        const Placement place = at(anchor::bottomRight, {std::exchange(right, right - size.x - 12), theme::margin}, size);
+        const Placement place =
+            at(anchor::bottomRight, {std::exchange(right, right - size.x - 12), theme::margin}, size);
         SceneObject& card = theme::card(panel, text, place, theme::faded(theme::slate, 0.94f));
         theme::icon(card, picture, at(anchor::top, {0, -12}, {84, 70}));
         theme::heading(card, text, alongBottom(28, 8, 8), 18);
@@ -61,7 +64,8 @@ void addTiles(SceneObject& panel, MainMenuUIController& menu) {
         showMenuScreen(MenuScreen::dailyBonus);
         playButtonClick();
     });
-    if (!Constants::RATE_US_LINK.empty()) tile("Rate us", "star").clicked.connect(menu, &MainMenuUIController::ratePressed);
+    if (!Constants::RATE_US_LINK.empty())
+        tile("Rate us", "star").clicked.connect(menu, &MainMenuUIController::ratePressed);
     if (!Constants::MORE_GAMES_LINK.empty())
         tile("More games", "plus").clicked.connect(menu, &MainMenuUIController::moreGamesPressed);
 }

@@ -37,7 +37,8 @@ float Initializer::getProgress() const {
 void Initializer::InstantiateMyPlayer() {
     const auto spawnPoints = findAllByTag("SpawnPoint");
     const SceneObject& spawn = *dice().pick(spawnPoints);
-    SceneObject& player = instantiate(findTemplate("Prefabs/Players/Player_CT_Mirel"), spawn.position(), spawn.rotation());
+    SceneObject& player =
+        instantiate(findTemplate("Prefabs/Players/Player_CT_Mirel"), spawn.position(), spawn.rotation());
     Utils1::CLog("* ", "Player has been initialized.\t~Tarnovel", "green");
     player.get<SetUpRenderers>()->SetupRenderer();
 }

@@ -46,7 +46,8 @@ private:
 /// The endpoints, by name.
 struct URLManager {
     static inline const std::string GameMetaParam = "GameMeta";
-    static inline const std::map<std::string, std::string> urlDictionary{{GameMetaParam, ""}, {"StoreMeta", "Error Two"}};
+    static inline const std::map<std::string, std::string> urlDictionary{{GameMetaParam, ""},
+                                                                         {"StoreMeta", "Error Two"}};
 };
 
 /// A developer's harness: loads "testlevel" and drops a player's body at one of its spawn points.

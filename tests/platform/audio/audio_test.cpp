@@ -137,7 +137,8 @@ TEST_F(AudioTest, PausingHoldsEnginesButNotMusicAndAnInterludeHoldsEverything) {
 }
 
 TEST_F(AudioTest, AMissingSoundIsNamed) {
-    EXPECT_THAT([] { SoundClip("guns/kazoo"); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr("guns/kazoo.ogg")));
+    EXPECT_THAT([] { SoundClip("guns/kazoo"); },
+                testing::ThrowsMessage<FatalError>(testing::HasSubstr("guns/kazoo.ogg")));
 }
 
 TEST(BakedSounds, NoneClipsIsSilentOrClicksWhereItsEndMeetsItsStart) {

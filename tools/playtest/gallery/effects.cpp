@@ -1,5 +1,5 @@
-#include "battle/control/object_pool.h"
 #include "content/effects/effects.h"
+#include "battle/control/object_pool.h"
 
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"

@@ -20,7 +20,6 @@ public:
         std::vector<std::uint32_t> indices;
         std::vector<Vec3> positions;
         std::vector<Vec4> planes; ///< One for each triangle.
-        
     };
 
     explicit GpuMesh(Geometry geometry);

@@ -16,7 +16,9 @@ constexpr float nearestDistance = 0.05f;
 constexpr float rounding = 0.02f;
 
 /// Whether no pixel's middle lies between two coordinates, which are on the screen.
-bool betweenPixels(float low, float high) { return int(low + 0.5f - rounding) == int(high + 0.5f + rounding); }
+bool betweenPixels(float low, float high) {
+    return int(low + 0.5f - rounding) == int(high + 0.5f + rounding);
+}
 
 } // namespace
 
@@ -29,7 +31,8 @@ void Occlusion::begin(glm::ivec2 pixels) {
 bool Occlusion::hides(const Bounds& box, const Mat4& viewProjection) const {
     Vec3 low(unlimited), high(-unlimited);
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec4 clip = viewProjection * Vec4(box.min + box.size() * Vec3(corner & 1, corner >> 1 & 1, corner >> 2), 1);
+        const Vec4 clip =
+            viewProjection * Vec4(box.min + box.size() * Vec3(corner & 1, corner >> 1 & 1, corner >> 2), 1);
         if (clip.w < nearestDistance) return false;
         low = glm::min(low, onScreen(clip));
         high = glm::max(high, onScreen(clip));
@@ -69,9 +72,12 @@ void Occlusion::fill(Vec3 a, Vec3 b, Vec3 c) {
     const auto& [bottom, middle, top] = corners;
     const float area = glm::cross(middle - bottom, top - bottom).z;
     if (std::abs(area) < 1e-3f) return;
-    const float slope = ((middle.z - bottom.z) * (top.y - bottom.y) - (top.z - bottom.z) * (middle.y - bottom.y)) / area;
+    const float slope =
+        ((middle.z - bottom.z) * (top.y - bottom.y) - (top.z - bottom.z) * (middle.y - bottom.y)) / area;
 
-    const auto atRow = [](Vec3 from, Vec3 to, float row) { return glm::mix(from, to, (row - from.y) / (to.y - from.y)); };
+    const auto atRow = [](Vec3 from, Vec3 to, float row) {
+        return glm::mix(from, to, (row - from.y) / (to.y - from.y));
+    };
     const float rows = std::min(top.y, float(cells_.y));
     for (float row = std::max(std::ceil(bottom.y), 0.0f); row < rows; ++row) {
         Vec3 left = atRow(bottom, top, row);

@@ -25,12 +25,12 @@ View::View(const Camera& camera, glm::ivec2 size, const Lighting& sceneLighting)
     : viewProjection(camera.viewProjection(float(size.x) / float(size.y))),
       frustum(viewProjection),
       size(size),
- eye(camera.object().position()),
+      eye(camera.object().position()),
       rotation(camera.object().rotation()),
       layers(camera.layers),
       pixelSize(2 * std::tan(glm::radians(camera.fieldOfView / 2)) / float(size.y)),
       lighting(camera.ownLighting.value_or(sceneLighting)),
- shadowed(!camera.ownLighting && !camera.picture()) {}
+      shadowed(!camera.ownLighting && !camera.picture()) {}
 
 void View::setAtmosphere(const gl::Program& program) const {
     program.set("viewProjection", viewProjection);
