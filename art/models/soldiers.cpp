@@ -44,6 +44,18 @@ Mesh grenadeBags() {
            stickGrenade().at(-0.095f, 1.43f, -0.21f).repeated(3, {0.095f, 0, 0});
 }
 
+/// Makes the enemy's colour shine, so that he can be picked out in shadow and at night. Its shading is painted on.
+void lightAccents(Part& part) {
+    for (Face& face : part.mesh.faces) {
+        const Colour cloth = face.corners[0].colour;
+        if (cloth.r != enemyAccent.r || cloth.g != enemyAccent.g) continue;
+        const Vec3 normal = face.normal();
+        face.material.unlit = true;
+        for (Corner& corner : face.corners) corner.colour = cloth.shade(0.88f + 0.2f * normal.y + 0.1f * normal.x);
+    }
+    for (Part& child : part.children) lightAccents(child);
+}
+
 Model enemy(const Uniform& uniform, const HeldWeapon& weapon, const Mesh& load) {
     Model body = soldierBody(uniform);
     Part& chest = body["chest"];
@@ -54,6 +66,7 @@ Model enemy(const Uniform& uniform, const HeldWeapon& weapon, const Mesh& load) 
     number = 0;
     for (const Mesh& vest : soldierVests(uniform)) chest.part("vest_" + std::to_string(++number), joints::chest, vest);
     chest.part("weapon", joints::grip, weapon.mesh.at(joints::grip)).marker("muzzle", joints::grip + weapon.muzzle);
+    lightAccents(chest);
     addSoldierClips(body, weapon);
     return body;
 }
@@ -65,6 +78,7 @@ Model gunner() {
         taperedBox({0.21f, 0.08f, 0.22f}, {0.13f, 0.15f}, enemyAccent, 0.012f).turned(0, 0, -38).at(0.275f, 1.49f, 0);
     body["arm_right"] += pauldron;
     body["arm_left"] += pauldron.flipped();
+    lightAccents(body["chest"]);
     return body;
 }
 

@@ -11,7 +11,6 @@ void bake(Oven& oven) {
     Place place(ground, reach - 2);
     place.spread(painted(ground));
     place.spread(range);
-    place.spread(riverWater() + waterfall(place));
     place.fenceOff({{-186, -160},
                     {-160, -186},
                     {160, -186},
@@ -25,6 +24,7 @@ void bake(Oven& oven) {
     garrison(place);
     grow(place, range);
     wear(place);
+    save(oven, "places/highland_valley_motion", movingParts(place));
     place.save(oven, "places/highland_valley");
 }
 

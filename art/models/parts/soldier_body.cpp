@@ -58,7 +58,7 @@ Mesh upperArm(const Uniform& u) {
                                 {1.45f, 0.145f, 0.155f},
                                 {1.515f, 0.09f, 0.11f}},
                                u.jacket);
-    const Mesh band = column({{1.31f, 0.14f, 0.15f}, {1.41f, 0.153f, 0.163f}}, u.accent);
+    const Mesh band = column({{1.28f, 0.138f, 0.148f}, {1.45f, 0.16f, 0.17f}, {1.525f, 0.1f, 0.12f}}, u.accent);
     return (camouflaged(sleeve, u) + band).scaled(u.bulk, 1, u.bulk).at(joints::shoulder.x, 0, 0);
 }
 
@@ -147,7 +147,7 @@ Mesh croppedHair(Colour colour) {
 Mesh helmet(const Uniform& u) {
     const Mesh shell =
         lathe({{0.142f, 0}, {0.136f, 0.04f}, {0.118f, 0.085f}, {0.07f, 0.12f}, {0.02f, 0.128f}}, u.gear, 10);
-    const Mesh band = lathe({{0.145f, 0.012f}, {0.138f, 0.048f}}, u.accent, 10);
+    const Mesh band = lathe({{0.146f, 0.008f}, {0.141f, 0.042f}, {0.126f, 0.08f}}, u.accent, 10);
     const Mesh skirt = column({{1.665f, 0.265f, 0.17f, -0.06f}, {1.74f, 0.255f, 0.2f, -0.04f}}, u.gear.shade(0.9f));
     return (shell + band).scaled(0.96f, 1, 1.06f).turned(-6, 0, 0).at(0, 1.728f, 0) + skirt;
 }

@@ -242,20 +242,14 @@ Piece chapel(Random& random) {
 }
 
 Piece waterMill(float water, Random& random) {
-    constexpr float radius = 3;
     Piece mill = cottage({10, 9}, 2, random);
     mill.build(Surface::concrete, boxBetween({-5.2f, water - 1, -4.7f}, {5.2f, 0, 4.6f}, stone));
     mill.close += stonework(random, {4.6f, 1.2f}, {0.8f, 0.4f}, 60, stoneLight).at(0, -1.6f, 4.7f).turned(0, 180, 0);
-    Mesh wheel = pipe(radius, radius - 0.3f, 0.14f, woodDark, 12).at(0, -0.6f, 0).repeated(2, {0, 1.2f, 0}) +
-                 cylinder(0.35f, 2.2f, gunmetal, 6);
-    wheel += box({0.08f, 1.3f, 0.8f}, wood).at(0, 0, radius - 0.2f).around(12) +
-             strut({0, -0.6f, 0}, {0, -0.6f, radius - 0.1f}, 0.16f, woodDark).around(6);
-    mill.always += wheel.alongZ().at(0, water + radius - 0.4f, -5.7f);
     return mill;
 }
 
 Piece windmill() {
-    constexpr float hub = 11.6f, sail = 8.4f;
+    constexpr float hub = windmillHub.y;
     Piece mill;
     mill.build(Surface::concrete,
                lathe({{3.7, -1}, {3.5, 1.4}}, stone, 10) + lathe({{3.35, 1.4}, {2.8, 6}, {2.3, 10.5}}, plaster, 10));
@@ -263,10 +257,24 @@ Piece windmill() {
                    archedWindow(1.3f, 2.5f, teal).at(0, 0, 3.55f);
     mill.always += archedWindow(0.6f, 1.1f, glassDark).turned(-6, 0, 0).at(0, 6, 2.76f).around(5) +
                    tube({0, hub, 1}, {0, hub, 4.1f}, 0.3f, woodDark);
-    Mesh arm = strut({}, {0, sail, 0}, 0.22f, woodDark) + boxBetween({0.15f, 1.8f, -0.06f}, {1.7f, sail, -0.02f}, bone);
-    arm += strut({-0.3f, 1.8f, 0}, {1.8f, 1.8f, 0}, 0.09f, wood).repeated(6, {0, (sail - 1.8f) / 5, 0});
-    for (float angle : {25.f, 115.f, 205.f, 295.f}) mill.always += arm.turned(0, 0, angle).at(0, hub, 3.8f);
     return mill;
+}
+
+Mesh millWheel() {
+    constexpr float radius = 3;
+    Mesh wheel = pipe(radius, radius - 0.3f, 0.14f, woodDark, 12).at(0, -0.6f, 0).repeated(2, {0, 1.2f, 0}) +
+                 cylinder(0.35f, 2.2f, gunmetal, 6);
+    wheel += box({0.08f, 1.3f, 0.8f}, wood).at(0, 0, radius - 0.2f).around(12) +
+             strut({0, -0.6f, 0}, {0, -0.6f, radius - 0.1f}, 0.16f, woodDark).around(6);
+    return wheel.alongZ();
+}
+
+Mesh millSails() {
+    constexpr float length = 8.4f;
+    Mesh arm =
+        strut({}, {0, length, 0}, 0.22f, woodDark) + boxBetween({0.15f, 1.8f, -0.06f}, {1.7f, length, -0.02f}, bone);
+    arm += strut({-0.3f, 1.8f, 0}, {1.8f, 1.8f, 0}, 0.09f, wood).repeated(6, {0, (length - 1.8f) / 5, 0});
+    return arm.turned(-90, 0, 0).around(4).turned(90, 0, 0);
 }
 
 Piece silo() {

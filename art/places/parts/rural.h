@@ -19,9 +19,13 @@ Piece logCabin(Vec2 size, Random& random);
 Piece openShed(Vec2 size, Colour roof);
 /// A nave 8 m by 14 m behind a tower 4.5 m square.
 Piece chapel(Random& random);
-/// Its wheel hangs behind it, and reaches down to `water`.
+/// Its footing reaches down to `water`.
 Piece waterMill(float water, Random& random);
 Piece windmill();
+/// These two turn about z, and so are no part of their mills' pieces.
+Mesh millWheel();
+Mesh millSails();
+constexpr Vec3 windmillHub{0, 11.6f, 3.8f};
 Piece silo();
 /// Three arches along z under a level deck, 36 m long and 8 m between the parapets.
 Piece stoneBridge(Random& random);

@@ -91,19 +91,6 @@ void clotheMountains(Place& valley, const Mesh& range, Random& random) {
     }
 }
 
-/// Streaks of foam that show the river's flow.
-void ripple(Place& valley, Random& random) {
-    for (float along = 2; along < river.total() - 6; along += 0.8f) {
-        const float aside = random.within(6), length = random.between(0.8f, 3), width = random.between(0.04f, 0.13f);
-        const auto point = [&](float further, float across) {
-            const Vec2 p = river.at(along + further * length, aside + across * width);
-            return Vec3{p.x, waterLevel + 0.03f, p.y};
-        };
-        valley.overlay(polygon({point(0, 0), point(0.4f, -1), point(1, 0), point(0.4f, 1)},
-                               mix(water, snow, random.between(0.25f, 0.6f))));
-    }
-}
-
 } // namespace
 
 void grow(Place& valley, const Mesh& range) {
@@ -113,7 +100,6 @@ void grow(Place& valley, const Mesh& range) {
     sowGrass(valley, floorCentre, floorSize, 56000, random);
     sowGrass(valley, {-20, -135}, {100, 74}, 7000, random);
     clotheMountains(valley, range, random);
-    ripple(valley, random);
 }
 
 } // namespace art::valley

@@ -80,6 +80,12 @@ void paintYard(Mesh& ground, const Yard& yard) {
         [&](Vec2, Colour own) { return mix(own, yard.colour, 0.4f); });
     inlay(
         ground, [&](Vec2 p) { return yard.outside(p); }, [&](Vec2 p, Colour) { return yard.colourAt(p); });
+    inlay(
+        ground, [&](Vec2 p) { return std::max(yard.outside(p), 4 * (0.12f - noiseAt(p, 9, 22))); },
+        [](Vec2, Colour own) { return mix(own, mud, 0.2f); });
+    inlay(
+        ground, [&](Vec2 p) { return yard.outsideWeeds(p); },
+        [](Vec2 p, Colour own) { return mix(own, grassAt(p), 0.62f); });
 }
 
 } // namespace
@@ -93,6 +99,10 @@ const std::array<Yard, 6> yards{{{{-126, -121}, {42, 36}, mix(dirt, mud, 0.25f)}
 
 float Yard::outside(Vec2 p) const {
     return outsideRectangle(p, centre, size - Vec2{12, 12}) - 6 + 2.5f * noiseAt(p, 7, 8);
+}
+
+float Yard::outsideWeeds(Vec2 p) const {
+    return std::max(outside(p), 4 * (0.26f - noiseAt(p, 8, 23)));
 }
 
 Colour Yard::colourAt(Vec2 p) const {
@@ -205,33 +215,6 @@ Mesh mountains() {
         return fromMiddle(p) < reach - 28 || intoMountains(p) > 400;
     });
     return range.paintedBy([](Vec3 centre, Vec3 normal, Colour) { return slopeColour(centre, normal); }).mottled(0.04f);
-}
-
-Mesh riverWater() {
-    Mesh sheet = terrainMesh(reach, 4, reach, [](Vec2) { return waterLevel; });
-    std::erase_if(sheet.faces, [](const Face& face) { return fromRiver(onMap(face.centre())) > 11.5f; });
-    return sheet
-        .withCorners([](Corner& corner) {
-            corner.colour = mix(mix(water, navy, 0.3f), mix(water, stoneLight, 0.4f),
-                                smoothStep(2, 10, fromRiver(onMap(corner.position))));
-        })
-        .mottled(0.04f);
-}
-
-Mesh waterfall(const Place& valley) {
-    constexpr float stride = 1.5f, strand = 0.9f;
-    const Course fall({{-219, -31}, {-208, -35}, {-197, -36}});
-    Mesh water;
-    for (float along = 0; along < fall.total(); along += stride)
-        for (float aside = -3; aside < 3; ++aside) {
-            const auto point = [&](float further, float across) {
-                return valley.onGround(
-                    fall.at(along + further, (aside + across) * strand * (0.6f + (along + further) / 30)), 0.6f);
-            };
-            water += polygon({point(0, 0), point(stride, 0), point(stride, 1), point(0, 1)},
-                             mix(snow, glass, 0.25f + 0.25f * noise(aside * 3, along / 6)));
-        }
-    return water + rock({3, 1.4f, 3}, snow, 1).at(-200, waterLevel, -39).repeated(3, {0.4f, 0, 2.6f});
 }
 
 } // namespace art::valley

@@ -7,6 +7,8 @@ namespace art::valley {
 
 constexpr float north = 0, east = 90, south = 180, west = 270;
 constexpr float waterLevel = -3, fortressLevel = 9, passLevel = 7;
+constexpr Vec2 waterMillSite{-92, -32}, windmillSite{44, -128};
+constexpr float windmillYaw = 300;
 /// Half the width of the ground that can be stood on; the mountains beyond it are only seen.
 constexpr float reach = 225;
 
@@ -20,6 +22,8 @@ struct Yard {
 
     /// Metres beyond its ragged edge.
     float outside(Vec2 point) const;
+    /// The same for the patches where grass has come back.
+    float outsideWeeds(Vec2 point) const;
     Colour colourAt(Vec2 point) const;
 };
 
@@ -44,9 +48,6 @@ Colour grassAt(Vec2 point);
 Mesh bareGround();
 Mesh painted(Mesh ground);
 Mesh mountains();
-Mesh riverWater();
-/// The stream that feeds the river, from the crags at its western end.
-Mesh waterfall(const Place& valley);
 
 /// Builds every site.
 void settle(Place& valley);
@@ -54,5 +55,9 @@ void garrison(Place& valley);
 /// Adds woods, rocks and grass wherever nothing is built, and forest to the `range` of mountains.
 void grow(Place& valley, const Mesh& range);
 void wear(Place& valley);
+
+/// What never stands still, as a model of its own: the "river" and its "waterfall", whose pictures the game slides
+/// along, and the two mills, which the clip "turn" drives.
+Model movingParts(const Place& valley);
 
 } // namespace art::valley

@@ -63,7 +63,7 @@ void buildMeadow(Place& valley) {
           random);
     for (Vec2 spot : {Vec2{-44, -118}, {-6, -128}, {-26, -156}})
         valley.put(boulder(random, 2.4f, stone, stoneLight), spot, spot.x * 9);
-    valley.put(windmill(), {44, -128}, 300);
+    valley.put(windmill(), windmillSite, windmillYaw);
 }
 
 void buildFarm(Place& valley) {
@@ -111,7 +111,7 @@ void buildBridge(Place& valley) {
 void buildHamlet(Place& valley) {
     Random random(25);
     valley.put(chapel(random), {-86, 18}, south);
-    valley.put(waterMill(waterLevel, random).at(0, -valley.heightAt({-92, -32}), 0), {-92, -32}, north);
+    valley.put(waterMill(waterLevel, random).at(0, -valley.heightAt(waterMillSite), 0), waterMillSite, north);
     valley.put(cottage({10, 8}, 2, random), {-56, 2}, south);
     valley.put(cottage({9, 7}, 1, random), {-57, -18}, north);
     valley.put(cottage({10, 8}, 2, random), {-72, -19}, north);

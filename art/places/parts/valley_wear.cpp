@@ -50,6 +50,17 @@ void rut(Place& valley, const Course& road, float gauge, Colour colour) {
     }
 }
 
+/// The grass that survives between the wheels on a little-used lane.
+void crown(Place& valley, const Course& lane, Random& random) {
+    for (float along = 0; along < lane.total(); along += 0.8f) {
+        const Vec2 spot = lane.at(along, 0.4f * noise(along / 17, 2.1f, 41) + random.within(0.25f));
+        if (isTrodden(spot) || highRoad.distanceTo(spot) < 5 || noise(along / 9, 0, 43) < -0.25f) continue;
+        valley.overlay(blot(valley, spot, Vec2{0.62f, 0.5f} * random.between(0.6f, 1), random.between(0.034f, 0.044f),
+                            mix(roadColour, grassAt(spot), 0.6f), random));
+        if (random.chance(0.5f)) valley.put(sward(random, grassAt(spot)).scaled(0.6f), spot);
+    }
+}
+
 void puddle(Place& valley, Vec2 centre, float radius, Random& random) {
     for (int lobe = 0; lobe < 4; ++lobe, radius *= 0.8f) {
         const Vec2 spot = somewhereIn(centre, {1.2f, 3}, random);
@@ -75,6 +86,7 @@ void wearRoads(Place& valley, Random& random) {
             if (!isTrodden(verge)) valley.put(sward(random, grassAt(verge)), verge);
         }
     }
+    for (const Course* lane : {&forestTrack, &farmLane, &passRoad}) crown(valley, *lane, random);
     for (Vec2 spot : {Vec2{-84, -102},
                       {-108, -118},
                       {-131, -120},
@@ -93,7 +105,9 @@ void wearRoads(Place& valley, Random& random) {
 
 void wearYards(Place& valley, Random& random) {
     for (const Yard& yard : yards) {
-        const auto bare = [&](Vec2 p) { return yard.outside(p) < -1 && fromRoads(p) > 3.6f; };
+        const auto bare = [&](Vec2 p) {
+            return yard.outside(p) < -1 && yard.outsideWeeds(p) > 0.4f && fromRoads(p) > 3.6f;
+        };
         const int area = static_cast<int>(yard.size.x * yard.size.y);
         for (int i = 0; i < area / 5; ++i) {
             const Vec2 spot = somewhereIn(yard.centre, yard.size, random);
@@ -104,7 +118,8 @@ void wearYards(Place& valley, Random& random) {
                     blot(valley, spot, Vec2{1, 0.62f} * (size * size), random.between(0.008f, 0.026f), colour, random));
         }
         const auto undisturbed = [&](Vec2 p) {
-            return fromRoads(p) > 3.6f && !isPaved(p) && (yard.outside(p) > -2.5f || !valley.isFree(p, 0.9f));
+            return fromRoads(p) > 3.6f && !isPaved(p) &&
+                   (yard.outside(p) > -2.5f || yard.outsideWeeds(p) < 0 || !valley.isFree(p, 0.9f));
         };
         valley.scatter(random, yard.centre, yard.size, area / 9, 0.2f, bare,
                        [&] { return pebbles(random, mix(stone, yard.colour, 0.4f)).scaled(0.55f); });

@@ -9,20 +9,21 @@ namespace {
 constexpr float blastSeconds = 10;
 
 ParticleStyle fireball(int count, float size) {
-    return {.picture = sprite("fireball"),
-            .glow = 0.25f,
-            .colors = {rgb(0xffffff), rgb(0xfff2d8), rgb(0xffc890), rgb(0xd8703c, 0.9f), rgb(0x50281c, 0.55f),
-                       rgb(0x201814, 0)},
-            .size = {size * 0.65f, size * 1.25f},
-            .growth = {0.6f, 1, 1.12f, 1.2f, 1.25f},
-            .spin = {-60, 60},
-            .burst = count,
-            .life = {0.35f + size * 0.04f, 0.55f + size * 0.1f},
-            .direction = worldUp,
-            .spread = {0, 95},
-            .speed = {size * 1.5f, size * 8},
-            .gravity = -0.9f,
-            .drag = 8};
+    return {
+        .picture = sprite("fireball"),
+        .glow = 0.25f,
+        .colors = {rgb(0xffffff), rgb(0xffffff), rgb(0xffe8c8), rgb(0xe08850), rgb(0x40241c, 0.7f), rgb(0x201814, 0)},
+        .shadeSpread = 0.15f,
+        .size = {size * 0.5f, size * 1.25f},
+        .growth = {0.6f, 1, 1.12f, 1.2f, 1.25f},
+        .spin = {-60, 60},
+        .burst = count,
+        .life = {0.35f + size * 0.04f, 0.55f + size * 0.1f},
+        .direction = worldUp,
+        .spread = {0, 95},
+        .speed = {size * 1.5f, size * 8},
+        .gravity = -0.9f,
+        .drag = 8};
 }
 
 ParticleStyle smoke(std::uint32_t hex, float opacity, float size, float life) {
@@ -61,21 +62,40 @@ ParticleStyle flames(float size, float rate) {
             .gravity = -0.2f * size};
 }
 
+/// Spikes that a blast throws out ahead of its fireball, which break its round outline.
+ParticleStyle spikes(std::uint32_t hex, int count, float size) {
+    return {.picture = sprite("mist"),
+            .colors = {rgb(hex), rgb(hex), rgb(hex, 0.85f), rgb(hex, 0.5f), rgb(hex, 0)},
+            .shadeSpread = 0.3f,
+            .size = {size * 0.25f, size * 0.45f},
+            .growth = {0.6f, 1, 1.4f, 1.8f},
+            .stretch = 0.32f,
+            .burst = count,
+            .life = {0.35f, 0.6f},
+            .direction = worldUp,
+            .spread = {12, 70},
+            .speed = {size * 7, size * 12},
+            .gravity = 0.5f,
+            .drag = 3};
+}
+
 /// `size` is about the radius of the fireball.
 void addBlast(SceneObject& effect, float size) {
     effect.getOrAdd<Upright>();
     const Vec3 heart = worldUp * (size * 0.25f);
-    addParticles(effect, flash("star", size * 3, 0.13f), heart);
-    addParticles(effect, flash("glow", size * 3.2f, 0.2f), heart);
+    addParticles(effect, flash("star", size * 2.6f, 0.1f), heart * 2.0f);
     addParticles(effect, fireball(11, size), heart);
-    addParticles(effect, sparks(26, size * 0.04f, 10 + size * 4), heart);
-    addParticles(effect, fragments("chip", 0x4a4038, 20, size * 0.1f, 8 + size * 2), heart);
+    addParticles(effect, spikes(0x40342c, 9, size));
+    ParticleStyle embers = sparks(26, size * 0.05f, 14 + size * 5);
+    embers.stretch = 0.06f;
+    addParticles(effect, embers, heart);
+    addParticles(effect, fragments("chip", 0x4a4038, 20, size * 0.12f, 8 + size * 2), heart);
 
-    ParticleStyle cloud = smoke(0x6a625b, 0.85f, size * 1.25f, 2.8f + size * 0.5f);
-    cloud.delay = 0.1f;
+    ParticleStyle cloud = smoke(0x625a54, 1, size * 1.2f, 2.8f + size * 0.5f);
+    cloud.colors.insert(cloud.colors.begin() + 1, rgb(0x4a3428));
     cloud.burst = 9;
     cloud.spread = {0, 80};
-    cloud.speed = {size * 0.6f, size * 2.6f};
+    cloud.speed = {size * 1.2f, size * 3.4f};
     cloud.drag = 1.9f;
     cloud.gravity = -0.2f;
     addParticles(effect, cloud, heart);
@@ -85,10 +105,10 @@ void addBlast(SceneObject& effect, float size) {
     ParticleStyle scorch = mark("mist", size * 1.9f, blastSeconds);
     scorch.colors = lasting(0x16120e, 0.75f);
     addParticles(ground, scorch);
-    ParticleStyle skirt = dust(0xe6d6b8, 10, size * 0.85f, size * 7);
+    ParticleStyle skirt = dust(0xc4b08e, 10, size * 0.95f, size * 6);
     skirt.delay = 0.04f;
     skirt.spread = {76, 87};
-    skirt.speed.low = size * 4.5f;
+    skirt.speed.low = size * 4;
     skirt.life = {1, 1.9f};
     skirt.drag = 4;
     addParticles(ground, skirt);

@@ -61,16 +61,26 @@ void muzzleSmoke(SceneObject& effect) {
 void flameJet(SceneObject& effect) {
     addParticles(effect, {.picture = sprite("fireball"),
                           .glow = 0.4f,
-                          .colors = {rgb(0x90b0ff, 0.6f), rgb(0xffffff, 0.9f), rgb(0xffe8c0, 0.9f), rgb(0xffb070, 0.8f),
+                          .colors = {rgb(0x90b0ff, 0.3f), rgb(0xfff0d8, 0.6f), rgb(0xffd8a0, 0.7f), rgb(0xffa060, 0.7f),
                                      rgb(0xb85028, 0.55f), rgb(0x302018, 0)},
-                          .size = {1, 1.4f},
-                          .growth = {0.12f, 0.55f, 0.95f, 1.3f, 1.6f},
+                          .size = {1, 1.7f},
+                          .growth = {0.08f, 0.5f, 0.95f, 1.45f, 2},
                           .spin = {-200, 200},
                           .life = {0.6f, 0.8f},
                           .spread = {0, 3},
                           .speed = {13, 16},
                           .gravity = -0.25f,
                           .drag = 1.3f});
+    // The burning fuel between the nozzle and the billows, which alone would leave a gap.
+    addParticles(effect, {.picture = sprite("glow"),
+                          .glow = 0.5f,
+                          .colors = {rgb(0x80a8ff), rgb(0xfff0c0), rgb(0xffc050), rgb(0xff8020, 0)},
+                          .size = {0.4f, 0.5f},
+                          .growth = {0.25f, 0.7f, 1.2f},
+                          .stretch = 0.03f,
+                          .life = {0.2f, 0.3f},
+                          .spread = {0, 2},
+                          .speed = {5, 9}});
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include <array>
 #include <map>
 
+#include "battle/scenery/dressing.h"
 #include "content/layers.h"
 #include "content/places/height_map.h"
 #include "content/places/scenery_props.h"
+#include "platform/animation/animator.h"
 #include "platform/core/error.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/render/model.h"
@@ -19,6 +21,17 @@ namespace {
 constexpr float detailDistance = 66;
 /// Coarse, since the mesh is worked out while the player waits.
 constexpr float navigationCell = 0.5f;
+
+void addValleyMotion(SceneObject& valley) {
+    const Model& model = valley.addChild("Motion").add<Model>("places/highland_valley_motion");
+    for (const auto& [part, speed] : {std::pair("river", 0.06f), {"waterfall", 0.45f}}) {
+        model.part(part).get<MeshRenderer>()->castsShadows = false;
+        model.part(part).add<Wateroffset>().speed = speed;
+    }
+    StateMachine mills;
+    mills.loop("turn");
+    model.object().add<Animator>(std::move(mills), AnimationSet(model.asset()));
+}
 
 struct Place {
     std::string_view scene;
@@ -59,6 +72,7 @@ void addPlace(Scene& scene, std::string_view name) {
         if (chunk->object().name() == "distant") chunk->nearest = detailDistance;
     }
     addSolids(root, place.model);
+    if (name == highlandValley) addValleyMotion(root);
     root.add<NavMesh>(place.animalRange, maskOf(layers::scenery, layers::barrier)).settings.cellSize = navigationCell;
 }
 

@@ -37,7 +37,7 @@ WeaponLauncher& manGun(const Model& mount, Ref<SceneObject> aimMark, const Templ
     addRigCamera(eye, 55).nearClip = 0.1f;
     auto& gun = addRigLauncher(eye, mount.part("muzzle"), aimMark, bullet, interval, soundVariants(sounds, 2));
     // Smoke from a gun this fast and this near would hide the target.
-    gun.Muzzle = effect("muzzle_flash");
+    gun.Muzzle = effect("muzzle_flash_large");
     gun.MuzzleLifeTime = 0.03f;
     ejectCases(gun, mount.part("ejector"));
     mount.part("gun").add<Recoil>(gun, 0.035f, 0.12f);

@@ -11,13 +11,23 @@
 #include "platform/scene/find.h"
 #include "platform/ui/canvas.h"
 #include "playtest/gallery/gallery.h"
-#include "weapons/guns/gun.h"
+#include "weapons/guns/flamethrower.h"
+#include "weapons/inventory/scope.h"
 #include "weapons/inventory/weapon_selector.h"
 
 namespace redoubt {
 namespace {
 
-/// Stands the walker on open ground with that weapon drawn, and no display in the way.
+/// Switches on everything above that object, and switches off everything beside it and them.
+void isolate(SceneObject& kept) {
+    if (!kept.parent()) return;
+    isolate(*kept.parent());
+    kept.parent()->setActive(true);
+    for (const auto& sibling : kept.parent()->children())
+        if (&*sibling != &kept) sibling->setActive(false);
+}
+
+/// Stands the walker on open ground with that weapon drawn, and nothing of the display but the scope's picture.
 HeldWeapon& arm(Studio& studio, int gunId) {
     Ref<SceneObject> walker;
     studio.openScene([&](Scene& scene) {
@@ -32,6 +42,7 @@ HeldWeapon& arm(Studio& studio, int gunId) {
     studio.addGround();
 
     weaponselector& inventory = *walker->get<weaponselector>();
+    if (inventory.Weapons[gunId]->get<SniperZoomController>()) isolate(*inventory.SniperAim);
     inventory.AddWeapon(gunId);
     studio.runFor(2.5f);
     return *inventory.Weapons[gunId]->get<HeldWeapon>();
@@ -50,12 +61,13 @@ void showWeapon(Studio& studio, int gunId) {
     studio.resize(640, 360);
     studio.snap();
 
-    weapon.object().send("ZoomPressed");
+    const auto inventory = findFirst<weaponselector>();
+    inventory->ZoomPressed();
     input().feedButton("Aim", true);
     studio.runFor(1.2f);
     studio.snap();
     input().feedButton("Aim", false);
-    if (weapon.object().name() != "bow") weapon.object().send("ZoomPressed");
+    if (weapon.object().name() != "bow") inventory->ZoomPressed();
     studio.runFor(1.2f);
 
     input().feedButton("Fire1", true);
@@ -64,6 +76,7 @@ void showWeapon(Studio& studio, int gunId) {
         studio.runUntil([&] { return loaded->currentammo < clip; });
     else
         studio.step(9);
+    if (weapon.object().get<flamethrower>()) studio.runFor(0.8f);
     studio.snap();
     if (!weapon.object().get<Gun>()) return studio.snapStrip(3, 0.25f);
 
