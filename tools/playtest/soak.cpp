@@ -30,8 +30,10 @@ bool playBattleAfterBattle(int battles, std::uint64_t seed) {
     for (int battle = 0; battle < battles; ++battle) {
         const StagePlan& plan = stagePlans()[battle % round];
         openStage(run, plan.mission, plan.number);
-        playBattle(run);
+        // Always from the same spot: levels of detail are made as they come into view, and would pass for a leak.
+        run.runFor(2);
         run.capture();
+        playBattle(run);
         scenes().load("MainMenuNew");
         run.runFor(1);
         run.capture();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/host/private/house_clip.h"
 #include "platform/host/private/notice_corner.h"
@@ -45,9 +46,13 @@ DesktopHost::~DesktopHost() = default;
 
 void DesktopHost::step(float realSeconds) {
     if (clip_) return stepClip(realSeconds);
+    if (absence_) return awaitFocus(realSeconds);
 
     runtime().step(realSeconds);
-    if (placement_) clip_ = std::make_unique<HouseClip>();
+    if (placement_)
+        clip_ = std::make_unique<HouseClip>();
+    else if (input().wantsPointer() && !input().focused())
+        absence_ = std::make_unique<SoundInterlude>(SoundClip());
     showDueNotifications();
     if (auto problem = prefs().takeProblem()) corner_->postAlarm(std::move(*problem));
     corner_->advance(std::min(realSeconds, longestFrame));
@@ -60,6 +65,12 @@ void DesktopHost::stepClip(float realSeconds) {
     clip_.reset();
     const int placement = *std::exchange(placement_, std::nullopt);
     if (state == HouseClip::State::watched) callGame("VideoHandleAds", std::to_string(placement));
+}
+
+void DesktopHost::awaitFocus(float realSeconds) {
+    input().beginFrame(realSeconds, screen().size);
+    absence_->update();
+    if (input().focused()) absence_.reset();
 }
 
 void DesktopHost::ShowVideoAD(int placement) {

@@ -10,6 +10,7 @@ namespace redoubt {
 
 class HouseClip;
 class NoticeCorner;
+class SoundInterlude;
 
 /// What a phone's host application does for the game, done on a desktop.
 class DesktopHost final : public Host {
@@ -21,7 +22,8 @@ public:
     DesktopHost();
     ~DesktopHost() override;
 
-    /// Runs one frame: the game's, or the rewarded clip's while that holds the game.
+    /// Runs one frame: the game's, or the rewarded clip's while that holds the game. A battle also stands still
+    /// while its window lacks the focus, as it would behind another application on a phone.
     void step(float realSeconds);
     bool holdsGame() const { return clip_ != nullptr; }
 
@@ -36,10 +38,12 @@ public:
 
 private:
     void stepClip(float realSeconds);
+    void awaitFocus(float realSeconds);
     void showDueNotifications();
 
     std::optional<int> placement_; ///< Of the clip that was asked for or is playing.
     std::unique_ptr<HouseClip> clip_;
+    std::unique_ptr<SoundInterlude> absence_; ///< The silence while the player is in another window.
     std::unique_ptr<NoticeCorner> corner_;
     std::optional<std::chrono::sys_seconds> lastLook_;
 };

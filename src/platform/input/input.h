@@ -54,6 +54,7 @@ public:
     /// pointer is captured, which it is while it is asked for and the window has the focus.
     void capturePointer(bool capture);
     bool pointerCaptured() const { return captureWanted_ && focused_; }
+    bool wantsPointer() const { return captureWanted_; }
 
     // Named controls. An axis and a button may share a name; an unknown name reads as released.
     float axis(std::string_view name) const;

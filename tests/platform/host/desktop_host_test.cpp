@@ -61,6 +61,20 @@ TEST_F(Desktop, TheClipHoldsTheGameAndPaysOnlyWhenWatchedToItsEnd) {
     EXPECT_THAT(shown(), IsEmpty());
 }
 
+TEST_F(Desktop, OnlyABattleStandsStillWhileThePlayerIsInAnotherWindow) {
+    input().send(FocusEvent{false});
+    play(1);
+    EXPECT_GT(now(), 0.9f);
+
+    input().capturePointer(true);
+    play(60);
+    EXPECT_LT(now(), 1.2f);
+
+    input().send(FocusEvent{true});
+    play(1);
+    EXPECT_GT(now(), 1.9f);
+}
+
 TEST_F(Desktop, NotificationsAreKeptByIdAndShownWhenTheyFallDueInPlay) {
     desktop->schedule({.id = 1, .delay = 1h, .title = "Replaced"});
     desktop->schedule({.id = 1, .delay = 5h, .title = "Once", .text = "Say \"hello\"\nagain"});
