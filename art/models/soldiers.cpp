@@ -51,7 +51,7 @@ void lightAccents(Part& part) {
         if (cloth.r != enemyAccent.r || cloth.g != enemyAccent.g) continue;
         const Vec3 normal = face.normal();
         face.material.unlit = true;
-        for (Corner& corner : face.corners) corner.colour = cloth.shade(0.88f + 0.2f * normal.y + 0.1f * normal.x);
+        for (Corner& corner : face.corners) corner.colour = cloth.shade(0.96f + 0.14f * normal.y + 0.1f * normal.x);
     }
     for (Part& child : part.children) lightAccents(child);
 }

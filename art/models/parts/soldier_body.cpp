@@ -45,9 +45,8 @@ Mesh trunk(const Uniform& u) {
                                u.jacket);
     const Mesh scarf =
         column({{1.505f, 0.24f, 0.22f, 0.01f}, {1.55f, 0.22f, 0.21f, 0.005f}, {1.585f, 0.16f, 0.16f}}, u.accent) +
-        hull(
-            {{-0.085f, 1.53f, 0.11f}, {0.085f, 1.53f, 0.11f}, {0, 1.41f, 0.185f}, {0, 1.52f, 0.15f}, {0, 1.43f, 0.12f}},
-            u.accent);
+        hull({{-0.16f, 1.52f, 0.14f}, {0.16f, 1.52f, 0.14f}, {0, 1.31f, 0.21f}, {0, 1.52f, 0.19f}, {0, 1.54f, 0.06f}},
+             u.accent);
     return camouflaged(jacket, u).scaled(u.bulk, 1, 1) + scarf;
 }
 
@@ -169,11 +168,11 @@ Mesh beretHead(const Uniform& u) {
 }
 
 Mesh cappedHead(const Uniform& u) {
-    const Mesh mask = column(
-        {{1.55f, 0.1f, 0.12f, 0.06f}, {1.62f, 0.195f, 0.225f, 0.02f}, {1.682f, 0.21f, 0.255f, 0.016f}}, u.accent);
-    const Mesh cap = column({{1.738f, 0.212f, 0.235f}, {1.83f, 0.205f, 0.225f, 0.005f}}, u.jacket.shade(0.9f)) +
+    const Mesh mask =
+        column({{1.55f, 0.1f, 0.12f, 0.06f}, {1.62f, 0.195f, 0.225f, 0.02f}, {1.682f, 0.21f, 0.255f, 0.016f}}, rubber);
+    const Mesh cap = column({{1.738f, 0.212f, 0.235f}, {1.83f, 0.205f, 0.225f, 0.005f}}, u.accent) +
                      box({0.16f, 0.014f, 0.09f}, u.gear).turned(8, 0, 0).at(0, 1.748f, 0.15f) +
-                     box({0.035f, 0.035f, 0.01f}, u.accent).turned(0, 0, 45).at(0, 1.792f, 0.117f);
+                     box({0.035f, 0.035f, 0.01f}, brass).turned(0, 0, 45).at(0, 1.792f, 0.117f);
     return face(skinDark) + croppedHair(black) + mask + cap;
 }
 

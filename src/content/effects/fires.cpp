@@ -91,8 +91,8 @@ void addBlast(SceneObject& effect, float size) {
     addParticles(effect, embers, heart);
     addParticles(effect, fragments("chip", 0x4a4038, 20, size * 0.12f, 8 + size * 2), heart);
 
-    ParticleStyle cloud = smoke(0x625a54, 1, size * 1.2f, 2.8f + size * 0.5f);
-    cloud.colors.insert(cloud.colors.begin() + 1, rgb(0x4a3428));
+    ParticleStyle cloud = smoke(0x7c746c, 0.72f, size * 1.2f, 2.8f + size * 0.5f);
+    cloud.colors.insert(cloud.colors.begin() + 1, rgb(0x4a3428, 0.95f));
     cloud.burst = 9;
     cloud.spread = {0, 80};
     cloud.speed = {size * 1.2f, size * 3.4f};

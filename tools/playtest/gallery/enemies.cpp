@@ -6,6 +6,8 @@
 #include "battle/player/rig_registry.h"
 #include "content/enemies/placed_enemies.h"
 #include "content/enemies/ranger.h"
+#include "content/places/atmosphere.h"
+#include "content/places/places.h"
 #include "platform/core/format.h"
 #include "platform/physics/collider.h"
 #include "playtest/gallery/gallery.h"
@@ -14,12 +16,16 @@
 namespace redoubt {
 namespace {
 
-/// Solid ground, and a rig far along z for everything to face.
+/// Far along z, for everything to face.
+void addRig(Scene& scene) {
+    SceneObject& rig = scene.create("Rig");
+    rig.setLocalPosition({0, 0, 200});
+    scene.create("Rigs").add<AllGameControllers>().allControllers = {rig.add<WeaponController>()};
+}
+
 void openRange(Studio& studio) {
     studio.openScene([](Scene& scene) {
-        SceneObject& rig = scene.create("Rig");
-        rig.setLocalPosition({0, 0, 200});
-        scene.create("Rigs").add<AllGameControllers>().allControllers = {rig.add<WeaponController>()};
+        addRig(scene);
         scene.create("Bedrock").add<BoxCollider>(Vec3{200, 2, 200}, Vec3{0, -1, 0});
     });
     studio.addGround();
@@ -56,6 +62,20 @@ void showSoldiers(Studio& studio) {
     for (const auto& soldier : squad) soldier->enemyAnimator->PlayHideAnimation();
     studio.runFor(1.5f);
     studio.save("hiding");
+}
+
+/// Whether soldiers can be made out at 20, 40 and 60 m on grass, in a poor light.
+void showDistantSoldiers(Studio& studio, const char* light) {
+    const auto onMeadow = [](float x, float z) { return Vec3(x, groundHeight(highlandValley, x, z), z); };
+    studio.openScene([light](Scene& scene) {
+        addRig(scene);
+        addPlace(scene, highlandValley);
+        scene.create("Light").add<SceneLighting>(atmosphere(light));
+    });
+    for (int i = 0; i < 15; ++i)
+        stand<EnemySoldier>(format("EnemyModels/1/{}", i % 5 + 1), onMeadow(-34 + 2 * i, -125 - 20 * (i % 3)));
+    studio.look(onMeadow(-20, -105) + worldUp * 1.7f, onMeadow(-20, -145) + worldUp, 55);
+    studio.step(5);
 }
 
 void showRagdolls(Studio& studio) {
@@ -134,6 +154,8 @@ void showAnimals(Studio& studio) {
 }
 
 const GalleryWing wing([](Exhibits& exhibits) {
+    for (const char* light : {"dusk", "moonlight"})
+        exhibits[format("enemies/distant_{}", light)] = [light](Studio& studio) { showDistantSoldiers(studio, light); };
     exhibits["enemies/soldiers"] = showSoldiers;
     exhibits["enemies/ragdolls"] = showRagdolls;
     exhibits["enemies/ranger"] = showRanger;

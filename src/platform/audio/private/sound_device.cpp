@@ -137,7 +137,9 @@ void SoundDevice::setListener(Vec3 position, Quat rotation, float volume) {
     const Vec3 axes[] = {mirrored(rotation * worldForward), mirrored(rotation * worldUp)};
     alListenerfv(AL_POSITION, &place.x);
     alListenerfv(AL_ORIENTATION, &axes[0].x);
-    alListenerf(AL_GAIN, volume);
+    // Leaves room for a blast on top of gunfire and music, which would otherwise lean on the limiter.
+    constexpr float headroom = 0.7f;
+    alListenerf(AL_GAIN, volume * headroom);
 }
 
 std::vector<Vec2> SoundDevice::render(int frames) {
