@@ -46,7 +46,6 @@ void bake(Oven& oven) {
     };
     for (size_t i = 0; i < std::size(lines); ++i) say("line_" + std::to_string(i), lines[i]);
     say("game_over", {command, "Mission failed. Fall back."});
-    say("mission_complete", {command, "Mission complete. Good work."});
 }
 
 } // namespace art

@@ -135,13 +135,13 @@ void addFire(SceneObject& effect, float size, float duration = unlimited) {
 
 void smallExplosion(SceneObject& effect) {
     addBlast(effect, 2.1f);
-    addSound(effect, "explosions/grenade", 3, 1, 25);
+    addSound(effect, "explosions/grenade", 3, 0.75f, 30);
     effect.add<ShortLived>(blastSeconds);
 }
 
 void largeExplosion(SceneObject& effect) {
     addBlast(effect, 4);
-    addSound(effect, "explosions/vehicle", 1, 1, 45);
+    addSound(effect, "explosions/vehicle", 1, 0.7f, 55);
     effect.add<ShortLived>(blastSeconds);
 }
 
@@ -190,7 +190,7 @@ void damageSmoke(SceneObject& effect) {
 void wreck(SceneObject& effect) {
     addBlast(effect, 3.4f);
     addFire(effect, 1.4f);
-    addSound(effect, "explosions/vehicle", 1, 1, 45);
+    addSound(effect, "explosions/vehicle", 1, 0.7f, 55);
 }
 
 void rocketTrail(SceneObject& effect) {
@@ -199,6 +199,7 @@ void rocketTrail(SceneObject& effect) {
     exhaust.followsObject = true;
     addParticles(effect, exhaust);
     ParticleStyle wake = dust(0xe8e4de, 0, 0.9f, 0.5f);
+    wake.colors = thinning(0xe8e4de, 0.45f);
     wake.rate = 90;
     wake.spread = {0, 180};
     wake.gravity = -0.1f;

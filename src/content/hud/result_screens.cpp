@@ -49,7 +49,7 @@ void addBadge(SceneObject& parent, CompleteAnimationController& animation) {
     badge.setLocalScale(Vec3(0));
     animation.badge = badge.get<Widget>();
     image(badge, "ui/rays", centred({420, 420}, {0, 24}), faded(amber, 0.35f)).object().add<Spin>(-14.f);
-    icon(badge, "medal", centred({140, 140}, {0, 28}));
+    icon(badge, "medal", centred({120, 120}, {0, 16}));
     for (int i = 0; i < 3; ++i) {
         const Placement place = centred(Vec2(i == 1 ? 60 : 50), {(i - 1) * 66, i == 1 ? -70 : -56});
         icon(badge, "star", place, faded(ink, 0.8f));
