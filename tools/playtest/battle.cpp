@@ -1,5 +1,6 @@
 #include "playtest/battle.h"
 
+#include <algorithm>
 #include <iostream>
 #include <numeric>
 

@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <algorithm>
 #include <iostream>
 
 #include "battle/control/game_scene_controller.h"

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <sstream>
+#include <vector>
 
 #include "platform/core/format.h"
 #include "platform/core/random.h"

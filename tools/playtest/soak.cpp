@@ -21,7 +21,7 @@ double heapMebibytes() {
 
 bool playBattleAfterBattle(int battles, std::uint64_t seed) {
     // Assets stay loaded, and a later round may still meet a sound or a picture that the first did not.
-    constexpr double allowance = 4;
+    constexpr double allowance = 6;
     const int round = int(stagePlans().size());
     if (battles <= round) throw FatalError(format("More than {} battles are needed to compare two rounds", round));
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/animals/animal_animation.h"
 #include "battle/animals/animal_controller.h"
 #include "battle/control/game_scene_controller.h"

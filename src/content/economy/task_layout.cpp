@@ -37,7 +37,8 @@ void layOutRow(GoalRow& row, std::string_view emblem) {
 }
 
 template <class List, class Row>
-List& addTab(const ShopScreen& screen, TaskPanelUI& tabs, std::string name, std::string_view emblem, float footer) {
+List& addTab(const ShopScreen& screen, TaskPanelUI& tabs, const std::string& name, std::string_view emblem,
+             float footer) {
     const int index = static_cast<int>(tabs.panelsArray.size());
     SceneObject& tab =
         card(screen.panel, name,

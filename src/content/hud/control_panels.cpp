@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/player/surroundings.h"
 #include "content/hud/panels.h"
 #include "foundation/constants.h"

@@ -13,7 +13,7 @@ namespace {
 /// Carries its object round a level ellipse, facing `target` or, without one, the way that it goes.
 class Circuit final : public Component {
 public:
-    Circuit(Vec3 centre, Vec2 radii, float lapSeconds, std::optional<Vec3> target = {})
+    Circuit(Vec3 centre, Vec2 radii, float lapSeconds, const std::optional<Vec3>& target = {})
         : centre_(centre), radii_(radii), lapSeconds_(lapSeconds), target_(target) {}
 
 private:

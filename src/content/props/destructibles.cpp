@@ -41,7 +41,8 @@ Template debris() {
 }
 
 /// The broken model, which stays, and the effect and sound of its breaking.
-Template wreck(std::string model, std::string breaking, std::vector<SoundClip> sounds = {}, float height = 0.4f) {
+Template wreck(const std::string& model, const std::string& breaking, const std::vector<SoundClip>& sounds = {},
+               float height = 0.4f) {
     return {"Wreck", [=](SceneObject& remains) {
                 remains.add<Model>(model);
                 SceneObject& spot = remains.addChild("Breaking", {0, height, 0});

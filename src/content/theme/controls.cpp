@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/theme/theme.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/touch_controls.h"

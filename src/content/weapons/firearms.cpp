@@ -31,7 +31,7 @@ struct Ballistics {
     int pellets = 1;
 };
 
-Template spentCase(std::string model, std::vector<SoundClip> sounds) {
+Template spentCase(const std::string& model, const std::vector<SoundClip>& sounds) {
     return {"Spent case", [model, sounds](SceneObject& object) {
                 object.setLayer(layers::viewWeapon);
                 object.add<Model>(model).setCastsShadows(false).setGloss(1);

@@ -19,7 +19,7 @@ void QZAdsManager::didCompleteRewardedVideo(int reward) {
 bool requestVideo(Component& asker, std::initializer_list<int> networks, std::function<void(int)> watched) {
     const Ref<QZAdsManager> adverts = hub().adsManager;
     if (!adverts) return false;
-    adverts->rewardedVideoCB = [asker = Ref(asker), watched](int type) {
+    adverts->rewardedVideoCB = [asker = Ref(asker), watched = std::move(watched)](int type) {
         if (asker) watched(type);
     };
     for (const int network : networks) {

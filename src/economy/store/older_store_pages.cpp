@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "economy/store/older_store.h"
 #include "platform/core/format.h"
 

@@ -66,9 +66,9 @@ std::optional<char32_t> hexadecimalCode(std::string_view text) {
 /// The sign may come first or last, but not both.
 std::optional<float> floatOf(std::string_view run) {
     const bool endsInSign = !run.starts_with('-') && (run.ends_with('-') || run.ends_with('+'));
-    const char* end = run.data() + run.size() - endsInSign;
+    const char* end = run.end() - endsInSign;
     double number = 0;
-    const auto [stop, error] = std::from_chars(run.data(), end, number);
+    const auto [stop, error] = std::from_chars(run.begin(), end, number);
     if (error != std::errc() || stop != end || std::abs(number) > std::numeric_limits<float>::max()) return {};
     return static_cast<float>(endsInSign && run.ends_with('-') ? -number : number);
 }

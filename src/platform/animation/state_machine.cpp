@@ -9,29 +9,36 @@
 namespace redoubt {
 
 Condition operator&&(Condition a, Condition b) {
-    return {
-        [=](const Animator& animator, float passes) { return a.holds(animator, passes) && b.holds(animator, passes); }};
+    return {[a = std::move(a), b = std::move(b)](const Animator& animator, float passes) {
+        return a.holds(animator, passes) && b.holds(animator, passes);
+    }};
 }
 
 Condition operator||(Condition a, Condition b) {
-    return {
-        [=](const Animator& animator, float passes) { return a.holds(animator, passes) || b.holds(animator, passes); }};
+    return {[a = std::move(a), b = std::move(b)](const Animator& animator, float passes) {
+        return a.holds(animator, passes) || b.holds(animator, passes);
+    }};
 }
 
 Condition operator!(Condition a) {
-    return {[=](const Animator& animator, float passes) { return !a.holds(animator, passes); }};
+    return {[a = std::move(a)](const Animator& animator, float passes) { return !a.holds(animator, passes); }};
 }
 
 Condition when::set(std::string parameter) {
-    return {[=](const Animator& animator, float) { return animator.getBool(parameter); }};
+    return {
+        [parameter = std::move(parameter)](const Animator& animator, float) { return animator.getBool(parameter); }};
 }
 
 Condition when::above(std::string parameter, float value) {
-    return {[=](const Animator& animator, float) { return animator.getFloat(parameter) > value; }};
+    return {[parameter = std::move(parameter), value](const Animator& animator, float) {
+        return animator.getFloat(parameter) > value;
+    }};
 }
 
 Condition when::equals(std::string parameter, int value) {
-    return {[=](const Animator& animator, float) { return animator.getInteger(parameter) == value; }};
+    return {[parameter = std::move(parameter), value](const Animator& animator, float) {
+        return animator.getInteger(parameter) == value;
+    }};
 }
 
 Condition when::played(float share) {
@@ -67,11 +74,11 @@ State& State::forGood() {
 }
 
 State& StateMachine::loop(std::string name) {
-    return states_.emplace_back(State{.name = name, .clip = name, .layer = layer_, .loops = true});
+    return states_.emplace_back(State{.name = name, .clip = std::move(name), .layer = layer_, .loops = true});
 }
 
 State& StateMachine::once(std::string name) {
-    return states_.emplace_back(State{.name = name, .clip = name, .layer = layer_});
+    return states_.emplace_back(State{.name = name, .clip = std::move(name), .layer = layer_});
 }
 
 State& StateMachine::empty(std::string name) {

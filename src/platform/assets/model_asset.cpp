@@ -1,6 +1,7 @@
 #include "platform/assets/model_asset.h"
 
 #include <tiny_gltf.h>
+#include <algorithm>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>

@@ -143,7 +143,8 @@ struct Window::Handles {
 Window::Window(const std::string& title, glm::ivec2 size, Mode mode) {
     // Never freed: a driver takes long to start, and leaks when it is unloaded.
     static auto& offScreenHandles = *new std::shared_ptr<Handles>;
-    if (mode == Mode::offScreen && (handles_ = offScreenHandles)) return;
+    if (mode == Mode::offScreen) handles_ = offScreenHandles;
+    if (handles_) return;
 
     handles_ = std::make_shared<Handles>();
     startVideo(mode);

@@ -1,5 +1,6 @@
 #include "platform/render/renderer.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/camera.h"

@@ -52,7 +52,7 @@ template <class Number, class... Base>
 std::optional<Number> numberOf(std::string_view text, Base... base) {
     Number number{};
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number, base...);
+    const auto [stop, error] = std::from_chars(text.begin(), end, number, base...);
     if (error != std::errc() || stop != end || !std::isfinite(number)) return {};
     return number;
 }

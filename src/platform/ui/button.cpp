@@ -9,7 +9,8 @@ void Button::pointerDown(const PointerEvent&) {
 }
 
 void Button::pointerUp(const PointerEvent& event) {
-    if (holders_ == 0 || --holders_ > 0) return;
+    if (holders_ == 0) return;
+    if (--holders_ > 0) return;
     released.emit(*this);
     if (event.inside && interactable) clicked.emit(*this);
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/tween.h"
 
 #include <list>
+#include <optional>
 
 #include "platform/scene/system.h"
 

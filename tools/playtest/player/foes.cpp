@@ -1,5 +1,7 @@
 #include "playtest/player/foes.h"
 
+#include <algorithm>
+
 #include "battle/animals/animal_controller.h"
 #include "battle/enemies/enemy_soldier.h"
 #include "battle/stage/special_task_object.h"

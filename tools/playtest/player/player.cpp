@@ -1,5 +1,7 @@
 #include "playtest/player/player.h"
 
+#include <algorithm>
+
 #include "battle/control/game_scene_controller.h"
 #include "battle/player/rig_registry.h"
 #include "content/layers.h"

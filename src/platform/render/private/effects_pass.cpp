@@ -1,5 +1,7 @@
 #include "platform/render/private/effects_pass.h"
 
+#include <algorithm>
+
 #include "platform/particles/particle_system.h"
 #include "platform/particles/trail.h"
 #include "platform/scene/find.h"

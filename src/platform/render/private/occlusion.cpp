@@ -1,6 +1,7 @@
 #include "platform/render/private/occlusion.h"
 
 #include <algorithm>
+#include <array>
 
 namespace redoubt {
 namespace {
@@ -25,7 +26,7 @@ bool betweenPixels(float low, float high) {
 void Occlusion::begin(glm::ivec2 pixels) {
     halfSize_ = Vec2(pixels) / 2.0f;
     cells_ = glm::ceil(Vec2(pixels) / cellSize);
-    nearness_.assign(std::size_t(cells_.x * cells_.y), 0);
+    nearness_.assign(std::size_t(cells_.x) * cells_.y, 0);
 }
 
 bool Occlusion::hides(const Bounds& box, const Mat4& viewProjection) const {

@@ -1,5 +1,6 @@
 #include "platform/render/private/shadows.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/private/occlusion.h"

@@ -1,5 +1,7 @@
 #include "platform/render/private/surface_pass.h"
 
+#include <algorithm>
+
 #include "platform/core/format.h"
 #include "platform/render/private/shaders.h"
 #include "platform/scene/find.h"

@@ -1,5 +1,6 @@
 #include "platform/render/private/surfaces.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "platform/scene/find.h"

@@ -1,5 +1,6 @@
 #include "platform/ui/private/pointer_router.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "platform/scene/runtime.h"
@@ -40,7 +41,7 @@ std::optional<Vec2> TargetMap::pointOf(const Entry& entry) const {
     const Rect seen = entry.state.visibleBounds();
     for (const float y : {0.5f, 0.15f, 0.85f}) {
         for (const float x : {0.5f, 0.15f, 0.85f}) {
-            const Vec2 point(seen.x + x * seen.width, seen.y + y * seen.height);
+            Vec2 point(seen.x + x * seen.width, seen.y + y * seen.height);
             if (at(point) == entry.target) return point;
         }
     }
