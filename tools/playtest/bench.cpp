@@ -1,14 +1,22 @@
 #include <sys/resource.h>
 #include <algorithm>
+#include <ctime>
 #include <iostream>
+#include <numeric>
 
 #include "battle/control/game_scene_controller.h"
+#include "battle/enemies/common_enemy_behaviour.h"
+#include "content/battle/battle_scene.h"
 #include "content/places/places.h"
 #include "content/stages/stage_plan.h"
+#include "foundation/constants.h"
 #include "foundation/game_controller.h"
+#include "platform/core/error.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/data_node.h"
 #include "platform/ui/interface.h"
 #include "playtest/battle.h"
 #include "playtest/commands.h"
@@ -17,7 +25,9 @@
 namespace redoubt {
 namespace {
 
-constexpr std::size_t framesMeasured = 600;
+/// The stage with the longest frames, as `bench M S` finds them.
+constexpr int busiestMission = 1, busiestStage = 1;
+constexpr std::size_t battleFrames = 900, steadyFrames = 200;
 
 class Stopwatch {
 public:
@@ -31,77 +41,169 @@ private:
     std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
 };
 
+float mean(const std::vector<float>& samples) {
+    return std::reduce(samples.begin(), samples.end()) / float(samples.size());
+}
+
 float percentile(std::vector<float> samples, float share) {
     std::ranges::sort(samples);
     return samples.at(std::size_t(share * float(samples.size() - 1)));
 }
 
-long peakMegabytes() {
+float meanTimeOf(const std::function<void()>& frame) {
+    Stopwatch watch;
+    for (std::size_t i = 0; i < steadyFrames; ++i) frame();
+    return watch.lap() / steadyFrames;
+}
+
+long peakMebibytes() {
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
 }
 
-/// An empty street corner of the desert town, at 1280 x 720.
-bool measureStreet(std::uint64_t seed) {
-    GameRun run(seed);
-    addPlace(scenes().active(), desertTown);
-    SceneObject& eye = createObject("Eye");
-    eye.add<Camera>();
-    eye.setPosition({-36, 1.7f, -3});
-    eye.lookAt({-46, 2.5f, -22});
-
-    std::vector<float> drawing;
-    for (Stopwatch watch; drawing.size() < framesMeasured / 3; drawing.push_back(watch.lap()))
-        run.renderer().drawUnseen({});
-    std::cout << format(R"({{"view": "street", "draw_ms": {:.1f}, "triangles": {}}})", percentile(drawing, 0.5f),
-                        run.renderer().statistics().triangles)
-              << std::endl;
-    return run.errors() == 0;
+bool battleHasBegun() {
+    return hub().gameSceneController && hub().gameSceneController->isGameStarted;
 }
 
-/// Plays the opening of a stage, drawing every frame at 1280 x 720.
-bool measureStage(const StagePlan& plan, std::uint64_t seed) {
-    GameRun run(seed);
-    Renderer& renderer = run.renderer();
-    std::vector<float> drawing, stepping, triangles;
-    float loading = 0;
+/// Takes measurements, each in a run of its own at 1280 x 720, and gathers them into one JSON object.
+class Bench {
+public:
+    explicit Bench(std::uint64_t seed) : seed_(seed) {}
 
-    Stopwatch watch;
-    openStage(run, plan.mission, plan.number);
-    playBattle(run, [&](const Player&) {
-        const float step = watch.lap();
-        const auto battle = hub().gameSceneController;
-        if (!battle || !battle->isGameStarted) {
-            loading += step;
-            return true;
-        }
+    /// Must come first, since it counts from the start of the process.
+    void firstFrame() {
+        // Until now one thread has been loading libraries, so processor time is all the time there has been.
+        const float before = 1000.0f * float(std::clock()) / CLOCKS_PER_SEC;
+        Stopwatch watch;
+        GameRun run(seed_);
+        scenes().load(0);
+        run.step();
+        draw(run);
+        note("first_frame_ms", before + watch.lap());
+        errors_ += run.errors();
+    }
+
+    /// Plays the opening of a stage, drawing every frame.
+    void stage(int mission, int stage) {
+        GameRun run(seed_);
+        draw(run);
+        std::vector<float> loading, frames, steps, triangles;
+        Stopwatch watch;
+        openStage(run, mission, stage);
+        draw(run);
+        loading.push_back(watch.lap());
+        playBattle(run, [&](const Player&) {
+            const float step = watch.lap();
+            draw(run);
+            (battleHasBegun() ? frames : loading).push_back(step + watch.lap());
+            if (!battleHasBegun()) return true;
+            steps.push_back(step);
+            triangles.push_back(float(run.renderer().statistics().triangles));
+            return frames.size() < battleFrames;
+        });
+        figures_ += format(R"("mission": {}, "stage": {}, "triangles": {:.0f}, )", mission, stage, mean(triangles));
+        note("frame_ms_mean", mean(frames));
+        note("frame_ms_p99", percentile(frames, 0.99f));
+        note("frame_ms_longest", std::ranges::max(frames));
+        note("sim_ms_mean", mean(steps));
+        note("load_ms", std::ranges::max(loading));
+        figures_ += format(R"("peak_rss_mib": {}, )", peakMebibytes());
+        errors_ += run.errors();
+    }
+
+    /// An empty street corner of the desert town.
+    void street() {
+        GameRun run(seed_);
+        addPlace(scenes().active(), desertTown);
+        SceneObject& eye = createObject("Eye");
+        eye.add<Camera>();
+        eye.setPosition({-36, 1.7f, -3});
+        eye.lookAt({-46, 2.5f, -22});
+        draw(run);
+        note("street_ms", meanTimeOf([&] { draw(run); }));
+        errors_ += run.errors();
+    }
+
+    /// Simulates so many soldiers firing harmlessly down the main street.
+    void crowd(int soldiers) {
+        const std::vector plans{crowdedStage(soldiers)};
+        GameRun run(seed_);
+        Constants::setTutorialComplete();
+        installBattle(plans);
+        openStage(run, 1, 1);
+        playBattle(run, [](const Player&) { return !battleHasBegun(); });
+        hub().gameSceneController->AlertEnemies();
+        run.runFor(5);
+        note(format("sim_ms_{}", soldiers), meanTimeOf([&] { run.step(); }));
+        if (std::ssize(findAll<CommonEnemyBehaviour>()) != soldiers || !hub().gameSceneController->isRunning())
+            logError("The crowd did not fight to the end of the measurement");
+        errors_ += run.errors();
+    }
+
+    bool report() const {
+        std::cout << format(R"({{{}"errors": {}}})", figures_, errors_) << std::endl;
+        return errors_ == 0;
+    }
+
+private:
+    static void draw(GameRun& run) {
         DrawList overlay;
         drawInterface(overlay);
-        renderer.drawUnseen(overlay);
-        drawing.push_back(watch.lap());
-        stepping.push_back(step);
-        triangles.push_back(float(renderer.statistics().triangles));
-        return drawing.size() < framesMeasured;
-    });
+        run.renderer().drawUnseen(overlay);
+    }
 
-    std::cout
-        << format(
-               R"({{"mission": {}, "stage": {}, "load_ms": {:.0f}, "first_draw_ms": {:.0f}, "draw_ms": {:.1f}, )"
-               R"("draw_ms_99": {:.1f}, "step_ms": {:.2f}, "step_ms_99": {:.2f}, "triangles": {:.0f}, "peak_mb": {}}})",
-               plan.mission, plan.number, loading, drawing.at(0), percentile(drawing, 0.5f), percentile(drawing, 0.99f),
-               percentile(stepping, 0.5f), percentile(stepping, 0.99f), percentile(triangles, 0.5f), peakMegabytes())
-        << std::endl;
-    return run.errors() == 0;
-}
+    static StagePlan crowdedStage(int soldiers) {
+        std::string text = R"(
+mission: 1
+stage: 1
+briefing: Crowd
+reward: {cash: 1, coins: 1, xp: 1}
+time: 300
+atmosphere: noon
+rig: walker
+start: {at: [-40, -66]}
+fence: [[-55, -71], [-25, -71], [-25, 0], [-55, 0]]
+tuning: {rifleman: {damage: 0.001}}
+locations:
+  - soldiers:
+      - units:
+)";
+        constexpr int abreast = 8;
+        for (int i = 0; i < soldiers; ++i)
+            text += format("          - {{kind: rifleman, does: stand, at: [{}, {}], turn: 180}}\n", i % abreast - 44,
+                           i / abreast - 50);
+        return readStagePlan(DataNode::parse(text, "crowd"));
+    }
+
+    void note(std::string_view key, float milliseconds) { figures_ += format(R"("{}": {:.2f}, )", key, milliseconds); }
+
+    std::uint64_t seed_;
+    std::string figures_;
+    int errors_ = 0;
+};
 
 } // namespace
 
-bool measure(std::uint64_t seed) {
-    bool faultless = measureStreet(seed);
-    for (const StagePlan& plan : stagePlans())
-        if (plan.number == 1) faultless &= measureStage(plan, seed);
-    return faultless;
+bool measureGame(std::uint64_t seed) {
+    Bench bench(seed);
+    bench.firstFrame();
+    bench.stage(busiestMission, busiestStage);
+    bench.street();
+    for (const int soldiers : {20, 200}) bench.crowd(soldiers);
+    return bench.report();
+}
+
+bool measureStage(int mission, int stage, std::uint64_t seed) {
+    Bench bench(seed);
+    bench.stage(mission, stage);
+    return bench.report();
+}
+
+bool measureStreet(std::uint64_t seed) {
+    Bench bench(seed);
+    bench.street();
+    return bench.report();
 }
 
 } // namespace redoubt

@@ -26,7 +26,11 @@ bool playGarbledSaves(int games, std::uint64_t seed);
 bool playBattleAfterBattle(int battles, std::uint64_t seed);
 
 /// Prints figures for loading, simulating, drawing and memory.
-bool measure(std::uint64_t seed);
+bool measureGame(std::uint64_t seed);
+/// Only those of one stage.
+bool measureStage(int mission, int stage, std::uint64_t seed);
+/// Only the time to draw the town's street.
+bool measureStreet(std::uint64_t seed);
 
 /// Draws every exhibit whose name holds `filter`.
 bool drawGallery(const std::filesystem::path& folder, const std::string& filter, std::uint64_t seed);
