@@ -120,17 +120,37 @@ private:
         atSize(world_, screen().size, format_, software_ ? SmoothCanvas::Method::filter : SmoothCanvas::Method::samples)
             .begin();
         clearTo(cameras[0]->backgroundColor);
-        for (const Camera* camera : cameras) {
-            if (camera != cameras[0]) {
-                gl::setBlending(gl::Blending::opaque);
-                glClear(GL_DEPTH_BUFFER_BIT);
-            }
-            View view(*camera, screen().size, lighting_);
+        std::vector views{first};
+        for (const Camera* camera : std::span(cameras).subspan(1)) {
+            View& view = views.emplace_back(*camera, screen().size, lighting_);
             view.shadowed &= first.shadowed;
             view.frugal = software_;
-            drawView(view, camera->background == Camera::Background::sky);
         }
+        drawStacked(views, cameras[0]->background == Camera::Background::sky);
         world_->resolveInto(target);
+    }
+
+    /// Each view over those before it, in a slice of depth of its own. What is solid in the upper views goes first,
+    /// so that nothing is coloured behind a gun.
+    void drawStacked(std::span<const View> views, bool withSky) {
+        const auto enterSlice = [&](std::size_t index) {
+            const float thickness = 0.25f / float(views.size()), front = thickness * float(views.size() - 1 - index);
+            glDepthRangef(front, index == 0 ? 1 : front + thickness);
+        };
+        for (std::size_t upper = 1; upper < views.size(); ++upper) {
+            enterSlice(upper);
+            surfacePass_.prepare(views[upper], surfaces_);
+            surfacePass_.drawOpaque();
+        }
+        enterSlice(0);
+        drawView(views[0], withSky);
+        for (std::size_t upper = 1; upper < views.size(); ++upper) {
+            enterSlice(upper);
+            surfacePass_.prepare(views[upper], surfaces_);
+            surfacePass_.drawTransparent();
+            effectsPass_.draw(views[upper]);
+        }
+        glDepthRangef(0, 1);
     }
 
     void drawView(const View& view, bool withSky) {

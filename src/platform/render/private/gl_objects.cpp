@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/core/error.h"
+#include "platform/core/format.h"
 
 namespace redoubt::gl {
 namespace {
@@ -10,7 +11,8 @@ namespace {
 constexpr std::array samplerNames{"picture", "fixedShadows", "movingShadows", "lightMap"};
 
 void attachShader(GLuint program, GLenum stage, std::string_view preamble, std::string_view body) {
-    const std::string source = "#version 300 es\nprecision highp float;\n" + std::string(preamble) + std::string(body);
+    const std::string source = format("#version 300 es\nprecision highp float;\n#define VARYING {}\n{}{}",
+                                      stage == GL_VERTEX_SHADER ? "out" : "in", preamble, body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);

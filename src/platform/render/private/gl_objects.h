@@ -60,7 +60,8 @@ void fill(GLenum target, GLuint buffer, std::span<const T> items, GLenum usage) 
 /// A linked pair of shaders.
 class Program {
 public:
-    /// `preamble` opens both shaders. Throws when the driver rejects them.
+    /// `preamble` opens both shaders, and may declare what passes between them as `VARYING`.
+    /// Throws when the driver rejects them.
     Program(std::string_view preamble, std::string_view vertexShader, std::string_view fragmentShader);
     Program(const Program&) = delete;
     ~Program();

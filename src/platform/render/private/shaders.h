@@ -2,7 +2,8 @@
 
 /// The renderer's shaders. Colours are stored as the screen shows them; squaring one gives its light, near enough,
 /// and far more cheaply than the exact curve. Whatever can be is worked out per vertex, since the renderer must also
-/// serve machines that shade every pixel on the processor.
+/// serve machines that shade every pixel on the processor. For the same reason no fragment shader reads a uniform
+/// number: Mesa's software renderer fetches one anew for each pixel, at five times the cost of a varying.
 namespace redoubt::shaders {
 
 /// The air's colour toward a direction, which the sky's horizon and distant surfaces share.
@@ -19,6 +20,27 @@ float glowToward(vec3 direction) {
 }
 )";
 
+/// What passes between the two surface shaders, each of which says which way it goes.
+constexpr const char* surfaceVaryings = R"(
+VARYING vec4 shaded;  // light in shadow, haze depth
+VARYING vec4 sunlit;  // light that the sun adds, depth as the sun sees it
+VARYING vec3 haze;
+VARYING vec4 inFixed; // place in the near shadow map, and in the far one
+#ifdef MOVING_SHADOWS
+VARYING vec2 inMoving;
+#endif
+#ifdef BLENDED
+VARYING vec2 opacity; // of its own light, and toward what is behind
+#endif
+#ifdef TEXTURED
+VARYING vec4 coordinates; // in the picture, in the light map
+#endif
+#if LIGHT_COUNT > 0
+VARYING vec4 toLights[LIGHT_COUNT]; // in ranges, and how much of that is along the normal
+VARYING vec3 reflected[LIGHT_COUNT];
+#endif
+)";
+
 constexpr const char* surfaceVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -33,20 +55,18 @@ uniform vec3 skyLight;
 uniform vec3 groundLight;
 uniform float hazeDensity;
 
+// Scale and offset from the sun's view to -1..1 across each shadow map.
+uniform vec4 nearMap;
+uniform vec4 farMap;
+uniform vec4 movingMap;
+
 uniform mat4 model;
 uniform vec4 tint;
 uniform vec4 finish; // texture offset, how unlit, gloss
-
-out vec4 shaded; // light in shadow, haze depth
-out vec4 sunlit; // light that the sun adds, glow of the haze
-out vec4 inSun;  // place as the sun sees it, opacity
-#ifdef TEXTURED
-out vec4 coordinates; // in the picture, in the light map
-#endif
-#ifdef POINT_LIGHTS
-out vec3 place;
-out vec3 facing;
-out vec3 reflected;
+uniform float covering; // 0 for a surface that only adds light
+#if LIGHT_COUNT > 0
+uniform vec4 lightPlaces[LIGHT_COUNT]; // position, 1 / range
+uniform vec3 lightColours[LIGHT_COUNT];
 #endif
 
 // Bright light rolls off instead of clipping.
@@ -81,15 +101,25 @@ void main() {
     float thinning = 1.0 / (1.0 + 0.006 * max(world.y - eye.y, 0.0));
     shaded = vec4(mix(albedo * ambient + sheen, albedo, finish.z), -hazeDensity * thinning * gl_Position.w);
     vec3 inFullSun = rolledOff(shaded.rgb + sun * sunLight * (albedo + 0.16 * finish.w * gleam * gleam));
-    sunlit = vec4((1.0 - finish.z) * (inFullSun - shaded.rgb), glowToward(view));
-    inSun = vec4((worldToSun * vec4(world.xyz + 0.025 * n, 1.0)).xyz, colour.a * tint.a);
+    vec3 inSun = (worldToSun * vec4(world.xyz + 0.025 * n, 1.0)).xyz;
+    sunlit = vec4((1.0 - finish.z) * (inFullSun - shaded.rgb), inSun.z);
+    haze = mix(hazeColour, glowColour, glowToward(view)) * covering;
+    inFixed = inSun.xyxy * vec4(nearMap.xy, farMap.xy) + vec4(nearMap.zw, farMap.zw);
+#ifdef MOVING_SHADOWS
+    inMoving = inSun.xy * movingMap.xy + movingMap.zw;
+#endif
+#ifdef BLENDED
+    opacity = vec2(1.0, covering) * (colour.a * tint.a);
+#endif
 #ifdef TEXTURED
     coordinates = vec4(uv + finish.xy, uv);
 #endif
-#ifdef POINT_LIGHTS
-    place = world.xyz;
-    facing = n;
-    reflected = albedo * (1.0 - finish.z);
+#if LIGHT_COUNT > 0
+    for (int i = 0; i < LIGHT_COUNT; ++i) {
+        vec3 offset = (lightPlaces[i].xyz - world.xyz) * lightPlaces[i].w;
+        toLights[i] = vec4(offset, dot(n, offset));
+        reflected[i] = lightColours[i] * albedo * (1.0 - finish.z);
+    }
 #endif
 }
 )";
@@ -99,26 +129,6 @@ uniform highp sampler2DShadow fixedShadows;
 uniform highp sampler2DShadow movingShadows;
 uniform sampler2D picture;
 uniform sampler2D lightMap;
-// Scale and offset from the sun's view to -1..1 across each shadow map.
-uniform vec4 nearMap;
-uniform vec4 farMap;
-uniform vec4 movingMap;
-uniform vec4 shadowTexels; // the size of one in the fixed maps, and in the moving map
-uniform vec4 lightPlaces[LIGHT_COUNT]; // position, 1 / range squared
-uniform vec3 lightColours[LIGHT_COUNT];
-uniform float covering; // 0 for a surface that only adds light
-
-in vec4 shaded;
-in vec4 sunlit;
-in vec4 inSun;
-#ifdef TEXTURED
-in vec4 coordinates;
-#endif
-#ifdef POINT_LIGHTS
-in vec3 place;
-in vec3 facing;
-in vec3 reflected;
-#endif
 out vec4 result;
 
 float outermost(vec2 point) { return max(abs(point.x), abs(point.y)); }
@@ -128,32 +138,31 @@ float sunShare() {
     // which softens an edge as four look-ups would. Beyond 14 m a texel is too small to need it.
     vec2 corner = (2.0 * fract(0.5 * gl_FragCoord.xy) - 1.0) * clamp(28.0 * gl_FragCoord.w - 1.0, 0.0, 1.0);
     // The near map is the lower half of one texture and the far map the upper, so one look-up serves.
-    vec2 near = inSun.xy * nearMap.xy + nearMap.zw;
-    vec2 far = clamp(inSun.xy * farMap.xy + farMap.zw, -0.999, 0.999);
-    vec2 texel = (outermost(near) < 0.99 ? near : far + vec2(0.0, 2.0)) * vec2(0.5, 0.25) + vec2(0.5, 0.25);
-    float share = texture(fixedShadows, vec3(texel + corner * shadowTexels.xy, inSun.z));
+    vec2 far = clamp(inFixed.zw, -0.999, 0.999) + vec2(0.0, 2.0);
+    vec2 texel = (outermost(inFixed.xy) < 0.99 ? inFixed.xy : far) * vec2(0.5, 0.25) + vec2(0.5, 0.25);
+    float share = texture(fixedShadows, vec3(texel + corner * FIXED_TEXEL, sunlit.w));
 #ifdef MOVING_SHADOWS
-    vec2 moving = inSun.xy * movingMap.xy + movingMap.zw;
-    float fade = clamp(outermost(moving) * 10.0 - 9.0, 0.0, 1.0);
-    share *= max(texture(movingShadows, vec3(moving * 0.5 + 0.5 + corner * shadowTexels.zw, inSun.z)), fade);
+    float fade = clamp(outermost(inMoving) * 10.0 - 9.0, 0.0, 1.0);
+    share *= max(texture(movingShadows, vec3(inMoving * 0.5 + 0.5 + corner * MOVING_TEXEL, sunlit.w)), fade);
 #endif
     share -= corner.x * dFdx(share);
     return share - corner.y * dFdy(share);
 }
 
 void main() {
-    vec3 light = shaded.rgb + sunlit.rgb * sunShare();
-#ifdef POINT_LIGHTS
+    vec3 light = shaded.rgb;
+#ifdef SUNLIT
+    light += sunlit.rgb * sunShare();
+#endif
+#if LIGHT_COUNT > 0
     vec3 added = vec3(0.0);
     for (int i = 0; i < LIGHT_COUNT; ++i) {
-        vec3 offset = lightPlaces[i].xyz - place;
-        float squared = dot(offset, offset) + 1e-4;
-        float reach = max(1.0 - squared * lightPlaces[i].w, 0.0);
-        float lit = max(0.2 + 0.8 * dot(facing, offset) * inversesqrt(squared), 0.0);
-        added += lightColours[i] * (reach * reach * reach * lit);
+        float squared = dot(toLights[i].xyz, toLights[i].xyz) + 1e-6;
+        float reach = max(1.0 - squared, 0.0);
+        float lit = max(0.2 + 0.8 * toLights[i].w * inversesqrt(squared), 0.0);
+        added += reflected[i] * (reach * reach * reach * lit);
     }
     // The screen's range is shared out, so that a flash on sunlit sand stays orange.
-    added *= reflected;
     light += (1.1 - light) * added / (added + 0.7);
 #endif
     vec4 surface = vec4(sqrt(light), 1.0);
@@ -161,8 +170,10 @@ void main() {
     surface *= texture(picture, coordinates.xy);
     surface.rgb *= texture(lightMap, coordinates.zw).rgb;
 #endif
-    vec3 haze = mix(hazeColour, glowColour, sunlit.w) * (surface.a * covering);
-    result = vec4(mix(haze, surface.rgb, exp2(shaded.w)), surface.a * covering) * inSun.w;
+    result = vec4(mix(haze * surface.a, surface.rgb, exp2(shaded.w)), surface.a);
+#ifdef BLENDED
+    result *= opacity.xxxy;
+#endif
 }
 )";
 
@@ -182,14 +193,22 @@ layout(location = 0) in vec3 position;
 uniform mat4 viewProjection;
 uniform vec3 zenithColour;
 uniform vec3 cloudColour;
+uniform vec2 drift;
+uniform float clearness;
 
 out vec3 direction;
 out vec3 air;
 out vec3 cloudLit;
 out vec3 cloudShaded;
+flat out vec3 sunward;
+flat out vec3 sunGlow;
+flat out vec3 weather; // drift, clearness
 
 void main() {
     direction = position;
+    sunward = toSun;
+    sunGlow = glowColour;
+    weather = vec3(drift, clearness);
     gl_Position = (viewProjection * vec4(position, 0.0)).xyww;
     gl_Position.z *= 0.99999;
 
@@ -203,24 +222,25 @@ void main() {
 
 constexpr const char* skyFragment = R"(
 uniform sampler2D picture; // density of cloud, and of the cloud a little way off
-uniform vec2 drift;
-uniform float clearness;
 
 in vec3 direction;
 in vec3 air;
 in vec3 cloudLit;
 in vec3 cloudShaded;
+flat in vec3 sunward;
+flat in vec3 sunGlow;
+flat in vec3 weather;
 out vec4 result;
 
 void main() {
     vec3 ray = normalize(direction);
-    float nearSun = max(dot(ray, toSun), 0.0);
+    float nearSun = max(dot(ray, sunward), 0.0);
     float halo = 0.0011 / (1.0024 - nearSun);
-    vec3 sky = air + glowColour * halo + smoothstep(0.99955, 0.9997, nearSun);
+    vec3 sky = air + sunGlow * halo + smoothstep(0.99955, 0.9997, nearSun);
 
-    vec2 density = texture(picture, ray.xz * (0.27 / (abs(ray.y) + 0.16)) + drift).rg - clearness;
+    vec2 density = texture(picture, ray.xz * (0.27 / (abs(ray.y) + 0.16)) + weather.xy).rg - weather.z;
     float cover = smoothstep(0.0, 0.045, density.r) * smoothstep(0.015, 0.2, ray.y);
-    vec3 cloud = mix(cloudLit, cloudShaded, smoothstep(0.02, 0.2, density.g)) + glowColour * halo * 0.6;
+    vec3 cloud = mix(cloudLit, cloudShaded, smoothstep(0.02, 0.2, density.g)) + sunGlow * halo * 0.6;
     result = vec4(mix(sky, cloud, cover * 0.92), 1.0);
 }
 )";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/format.h"
 #include "platform/render/private/occlusion.h"
 #include "platform/render/private/shaders.h"
 
@@ -138,7 +139,11 @@ void Shadows::apply(const gl::Program& program, bool shown) const {
     program.set("nearMap", near_.placement);
     program.set("farMap", far_.placement);
     program.set("movingMap", moving_.placement);
-    program.set("shadowTexels", 1.0f / Vec4(fixedCanvas_.size(), movingCanvas_.size()));
+}
+
+std::string Shadows::texelSizes() {
+    return format("#define FIXED_TEXEL (1.0 / vec2({}, {}))\n#define MOVING_TEXEL (1.0 / vec2({}))\n", fixedMapSize.x,
+                  fixedMapSize.y * 2, movingMapSize);
 }
 
 } // namespace redoubt

@@ -18,6 +18,8 @@ public:
     bool movingShadowMayFallOn(const Surface& surface) const;
     /// Binds the maps and tells a program where they lie, or has it see sunlight everywhere.
     void apply(const gl::Program& program, bool shown) const;
+    /// As definitions for a shader.
+    static std::string texelSizes();
 
 private:
     /// A rectangle of the sun's view, and the texels that hold it.

@@ -15,11 +15,6 @@ constexpr float finestDetail = 2;
 constexpr float bounceShare = 0.3f;
 constexpr std::size_t trianglesPerHelping = 2500;
 
-bool reaches(const Light& light, const Bounds& box) {
-    const Vec3 position = light.object().position();
-    return glm::distance(position, glm::clamp(position, box.min, box.max)) < light.range;
-}
-
 Picture pictureOf(const Surface& surface) {
     if (surface.material->picture || surface.source->picture.empty()) return surface.material->picture;
     return Picture(surface.source->picture);
@@ -33,17 +28,27 @@ Picture lightMapOf(const Surface& surface) {
 
 struct SurfacePass::Shader {
     explicit Shader(int features)
-        : program(
-              format("#define LIGHT_COUNT {}\n{}{}{}{}", mostLights, features & textured ? "#define TEXTURED\n" : "",
-                     features & pointLights ? "#define POINT_LIGHTS\n" : "",
-                     features & movingShadows ? "#define MOVING_SHADOWS\n" : "", shaders::atmosphere),
-              shaders::surfaceVertex, shaders::surfaceFragment) {}
+        : lightCount(features & manyLights ? mostLights : bool(features & oneLight)),
+          program(preamble(features), shaders::surfaceVertex, shaders::surfaceFragment) {}
 
+    std::string preamble(int features) const {
+        std::string text = format("#define LIGHT_COUNT {}\n", lightCount);
+        for (const auto& [feature, name] : {std::pair{sunlit, "SUNLIT"},
+                                            {movingShadows, "MOVING_SHADOWS"},
+                                            {textured, "TEXTURED"},
+                                            {blended, "BLENDED"}})
+            if (features & feature) text += format("#define {}\n", name);
+        return text + Shadows::texelSizes() + shaders::atmosphere + shaders::surfaceVaryings;
+    }
+
+    int lightCount;
     gl::Program program;
     GLint model = program.location("model");
     GLint tint = program.location("tint");
     GLint finish = program.location("finish");
     GLint covering = program.location("covering");
+    GLint lightPlaces = program.location("lightPlaces");
+    GLint lightColours = program.location("lightColours");
     bool knowsView = false;
 };
 
@@ -77,17 +82,20 @@ void SurfacePass::chooseTriangles(Draw& draw, bool solid) {
 }
 
 void SurfacePass::chooseLights() {
-    lights_.clear();
+    std::vector<const Light*> seen;
     for (const auto& light : findAll<Light>()) {
         const Vec3 position = light->object().position();
         if (light->isEnabled() && light->intensity > 0 &&
             view_->frustum.touches({position - light->range, position + light->range}))
-            lights_.push_back(light.get());
+            seen.push_back(light.get());
     }
-    std::ranges::stable_sort(lights_, std::greater(), [&](const Light* light) {
+    std::ranges::stable_sort(seen, std::greater(), [&](const Light* light) {
         return light->intensity * light->range / (glm::distance(light->object().position(), view_->eye) + 1);
     });
-    if (lights_.size() > mostLights) lights_.resize(mostLights);
+    if (seen.size() > mostLights) seen.resize(mostLights);
+    lights_.clear();
+    for (const Light* light : seen)
+        lights_.push_back({light->object().position(), light->range, lightOf(light->color) * light->intensity});
 }
 
 void SurfacePass::drawOpaque() {
@@ -120,10 +128,11 @@ void SurfacePass::drawAll(std::vector<Draw>& draws, bool solid) {
 }
 
 int SurfacePass::featuresOf(const Surface& surface) const {
-    int features = 0;
+    int features = surface.isTransparent() ? sunlit | blended : sunlit;
     if (surface.material->picture || !surface.source->picture.empty() || surface.lightMap >= 0) features |= textured;
-    if (std::ranges::any_of(lights_, [&](const Light* light) { return reaches(*light, surface.bounds); }))
-        features |= pointLights;
+    const auto lights =
+        std::ranges::count_if(lights_, [&](const auto& light) { return light.reaches(surface.bounds); });
+    if (lights > 0) features |= lights > 1 ? manyLights : oneLight;
     if (view_->shadowed && shadows_.movingShadowMayFallOn(surface)) features |= movingShadows;
     return features;
 }
@@ -146,21 +155,25 @@ void SurfacePass::describeView(const gl::Program& program) const {
     program.set("skyLight", lightOf(lighting.skyLight) + lightOf(lighting.groundLight) * sun * bounceShare);
     program.set("groundLight", lightOf(lighting.groundLight));
     program.set("hazeDensity", 1 / lighting.hazeDistance);
+}
 
+void SurfacePass::describeLights(const Shader& shader, const Surface& surface) const {
     std::array<Vec4, mostLights> places;
     std::array<Vec3, mostLights> colours;
-    for (std::size_t i = 0; i < lights_.size(); ++i) {
-        places[i] = {lights_[i]->object().position(), 1 / (lights_[i]->range * lights_[i]->range)};
-        colours[i] = lightOf(lights_[i]->color) * lights_[i]->intensity;
+    std::size_t count = 0;
+    for (const PointLight& light : lights_) {
+        if (!light.reaches(surface.bounds)) continue;
+        places[count] = {light.position, 1 / light.range};
+        colours[count++] = light.colour;
     }
-    glUniform4fv(program.location("lightPlaces"), mostLights, &places[0].x);
-    glUniform3fv(program.location("lightColours"), mostLights, &colours[0].x);
+    glUniform4fv(shader.lightPlaces, shader.lightCount, &places[0].x);
+    glUniform3fv(shader.lightColours, shader.lightCount, &colours[0].x);
 }
 
 // Drivers finish a shader at its first use, which would otherwise stall the first shot of a battle.
 void SurfacePass::rehearse(const Draw& any) {
-    for (const int features : std::initializer_list<int>{pointLights, movingShadows, pointLights | movingShadows})
-        draw(any, features);
+    for (const int lights : std::initializer_list<int>{0, oneLight, manyLights})
+        for (const int sun : std::initializer_list<int>{sunlit, sunlit | movingShadows}) draw(any, lights | sun);
 }
 
 void SurfacePass::draw(const Draw& draw, int features) {
@@ -174,6 +187,7 @@ void SurfacePass::draw(const Draw& draw, int features) {
         textures_.bind(gl::Unit::picture, pictureOf(surface), Textures::Edge::repeat);
         textures_.bind(gl::Unit::lightMap, lightMapOf(surface), Textures::Edge::clamp);
     }
+    if (shader.lightCount > 0) describeLights(shader, surface);
     glUniformMatrix4fv(shader.model, 1, GL_FALSE, &(*surface.toWorld)[0].x);
     glUniform4fv(shader.tint, 1, &material.tint.x);
     glUniform4f(shader.finish, glm::fract(offset.x), glm::fract(offset.y), material.unlit || surface.source->unlit,

@@ -19,9 +19,26 @@ public:
 
 private:
     static constexpr int mostLights = 4;
-    enum Feature { textured = 1, pointLights = 2, movingShadows = 4, allFeatures = 7 };
+    enum Feature {
+        sunlit = 1,
+        movingShadows = 2,
+        oneLight = 4,
+        manyLights = 8,
+        textured = 16,
+        blended = 32,
+        allFeatures = 63
+    };
 
     struct Shader;
+    struct PointLight {
+        Vec3 position;
+        float range;
+        Vec3 colour;
+
+        bool reaches(const Bounds& box) const {
+            return glm::distance(position, glm::clamp(position, box.min, box.max)) < range;
+        }
+    };
     struct Draw {
         const Surface* surface;
         float distance;
@@ -33,6 +50,7 @@ private:
     int featuresOf(const Surface& surface) const;
     Shader& use(int features);
     void describeView(const gl::Program& program) const;
+    void describeLights(const Shader& shader, const Surface& surface) const;
     void drawAll(std::vector<Draw>& draws, bool solid);
     void rehearse(const Draw& any);
     void draw(const Draw& draw, int features);
@@ -46,7 +64,7 @@ private:
 
     const View* view_ = nullptr;
     Occlusion occlusion_;
-    std::vector<const Light*> lights_;
+    std::vector<PointLight> lights_;
     std::vector<Draw> opaque_;
     std::vector<Draw> transparent_;
 };
