@@ -137,7 +137,7 @@ public:
         run.runFor(5);
         note(format("sim_ms_{}", soldiers), meanTimeOf([&] { run.step(); }));
         if (std::ssize(findAll<CommonEnemyBehaviour>()) != soldiers || !hub().gameSceneController->isRunning())
-            logError("The crowd did not fight to the end of the measurement");
+            logError("Of {} soldiers, {} fought to the end of the measurement", soldiers, findAll<CommonEnemyBehaviour>().size());
         errors_ += run.errors();
     }
 
