@@ -147,6 +147,17 @@ TEST_P(RendererTest, FixedShadowsReachFarAndGoAlongWithTheCamera) {
     EXPECT_LT(brightnessAt({0, 0, 420}), sunlit - 0.2f);
 }
 
+TEST_P(RendererTest, FixedShadowsStayWholeWhileTheirMapsAreDrawnAfreshOnTheWay) {
+    lookDownOnGround();
+    addCube({3, 3, 0}, {1, 1, 400}).fixed = true;
+    const float sunlit = brightnessAt({-4, 0, 0});
+    for (float z = 0; z < 130; z += 1.5f) {
+        lookDownOnGround({0, 0, z});
+        ASSERT_LT(brightnessAt({0, 0, z}), sunlit - 0.2f) << z;
+        ASSERT_NEAR(brightnessAt({-4, 0, z}), sunlit, 0.02f) << z;
+    }
+}
+
 TEST_P(RendererTest, APointLightBrightensOnlyWhatIsInItsRange) {
     lookDownOnGround();
     lighting.sunStrength = 0;
@@ -157,6 +168,11 @@ TEST_P(RendererTest, APointLightBrightensOnlyWhatIsInItsRange) {
 
     EXPECT_GT(brightnessAt({0, 0, 0}), dim + 0.15f);
     EXPECT_NEAR(brightnessAt({5, 0, 0}), dim, 0.01f);
+    auto& second = createObject("Lamp").add<Light>();
+    second.object().setPosition({5, 1, 0});
+    second.range = 4;
+    EXPECT_GT(brightnessAt({0, 0, 0}), dim + 0.15f);
+    EXPECT_GT(brightnessAt({5, 0, 0}), dim + 0.15f);
     light.setEnabled(false);
     EXPECT_NEAR(brightnessAt({0, 0, 0}), dim, 0.01f);
 }
@@ -212,7 +228,7 @@ TEST_P(RendererTest, MergesWhatIsFixedAndLeavesOutWhatCannotBeSeen) {
     for (int i = 0; i < 50; ++i) addCube({float(i) - 25, 0, 40}).fixed = true;
     renderer.capture();
     EXPECT_GT(brightnessAt({20, 0, 40}), 0.3f);
-    EXPECT_EQ(renderer.statistics().draws, 1);
+    EXPECT_LE(renderer.statistics().draws, 2); // The faces in the sun, and the others.
     EXPECT_LE(renderer.statistics().triangles, 50 * 6);
 
     camera.object().setAngles({0, 180, 0});

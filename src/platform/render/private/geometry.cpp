@@ -76,6 +76,7 @@ public:
 
     Geometry extract(std::span<const std::uint32_t> triangles) {
         Geometry result;
+        result.indices.reserve(triangles.size() * 3);
         for (const std::uint32_t triangle : triangles) {
             for (const std::uint32_t vertex : cornersOf(triangle)) {
                 if (copies_[vertex] == unassigned) {
@@ -87,6 +88,7 @@ public:
         }
         for (const std::uint32_t triangle : triangles)
             for (const std::uint32_t vertex : cornersOf(triangle)) copies_[vertex] = unassigned;
+        result.vertices.shrink_to_fit();
         return result;
     }
 

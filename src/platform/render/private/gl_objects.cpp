@@ -38,7 +38,7 @@ void setBlending(Blending blending) {
     (blending == Blending::opaque ? glDisable : glEnable)(GL_BLEND);
     (blending == Blending::overlay ? glDisable : glEnable)(GL_DEPTH_TEST);
     glDepthMask(blending == Blending::opaque);
-    glDepthFunc(GL_LEQUAL);
+    glDepthFunc(blending == Blending::opaque ? GL_LESS : GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 

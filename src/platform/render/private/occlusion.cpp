@@ -29,6 +29,11 @@ void Occlusion::begin(glm::ivec2 pixels) {
     nearness_.assign(std::size_t(cells_.x) * cells_.y, 0);
 }
 
+void Occlusion::beginWithoutDepth(glm::ivec2 pixels) {
+    halfSize_ = Vec2(pixels) / 2.0f;
+    nearness_.clear();
+}
+
 bool Occlusion::hides(const Bounds& box, const Mat4& viewProjection) const {
     Vec3 low(unlimited), high(-unlimited);
     for (int corner = 0; corner < 8; ++corner) {
@@ -48,6 +53,8 @@ bool Occlusion::offer(Vec4 clipA, Vec4 clipB, Vec4 clipC, bool solid) {
     const Vec2 low = glm::max(Vec2(glm::min(glm::min(a, b), c)), 0.0f);
     const Vec2 high = glm::min(Vec2(glm::max(glm::max(a, b), c)), halfSize_ * 2.0f);
     if (low.x > high.x || low.y > high.y || betweenPixels(low.x, high.x) || betweenPixels(low.y, high.y)) return false;
+
+    if (nearness_.empty()) return true;
 
     const float extent = std::max(high.x - low.x, high.y - low.y);
     if (extent < largestHidden && covers(low, high, std::max({a.z, b.z, c.z}))) return false;

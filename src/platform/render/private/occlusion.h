@@ -11,6 +11,8 @@ namespace redoubt {
 class Occlusion {
 public:
     void begin(glm::ivec2 pixels);
+    /// Nothing will hide anything: only what misses every pixel is found.
+    void beginWithoutDepth(glm::ivec2 pixels);
 
     bool hides(const Bounds& box, const Mat4& viewProjection) const;
 

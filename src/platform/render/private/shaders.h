@@ -25,7 +25,10 @@ constexpr const char* surfaceVaryings = R"(
 VARYING vec4 shaded;  // light in shadow, haze depth
 VARYING vec4 sunlit;  // light that the sun adds, depth as the sun sees it
 VARYING vec3 haze;
+#ifdef SUNLIT
 VARYING vec4 inFixed; // place in the near shadow map, and in the far one
+flat VARYING vec2 middles;
+#endif
 #ifdef MOVING_SHADOWS
 VARYING vec2 inMoving;
 #endif
@@ -59,6 +62,7 @@ uniform float hazeDensity;
 uniform vec4 nearMap;
 uniform vec4 farMap;
 uniform vec4 movingMap;
+uniform vec2 mapMiddles; // how far up their texture the near and far maps lie
 
 uniform mat4 model;
 uniform vec4 tint;
@@ -104,7 +108,10 @@ void main() {
     vec3 inSun = (worldToSun * vec4(world.xyz + 0.025 * n, 1.0)).xyz;
     sunlit = vec4((1.0 - finish.z) * (inFullSun - shaded.rgb), inSun.z);
     haze = mix(hazeColour, glowColour, glowToward(view)) * covering;
+#ifdef SUNLIT
     inFixed = inSun.xyxy * vec4(nearMap.xy, farMap.xy) + vec4(nearMap.zw, farMap.zw);
+    middles = mapMiddles;
+#endif
 #ifdef MOVING_SHADOWS
     inMoving = inSun.xy * movingMap.xy + movingMap.zw;
 #endif
@@ -131,15 +138,16 @@ uniform sampler2D picture;
 uniform sampler2D lightMap;
 out vec4 result;
 
+#ifdef SUNLIT
 float outermost(vec2 point) { return max(abs(point.x), abs(point.y)); }
 
 float sunShare() {
     // Pixels are shaded in fours. Each looks at another corner of its texel and the four share what they see,
     // which softens an edge as four look-ups would. Beyond 14 m a texel is too small to need it.
     vec2 corner = (2.0 * fract(0.5 * gl_FragCoord.xy) - 1.0) * clamp(28.0 * gl_FragCoord.w - 1.0, 0.0, 1.0);
-    // The near map is the lower half of one texture and the far map the upper, so one look-up serves.
-    vec2 far = clamp(inFixed.zw, -0.999, 0.999) + vec2(0.0, 2.0);
-    vec2 texel = (outermost(inFixed.xy) < 0.99 ? inFixed.xy : far) * vec2(0.5, 0.25) + vec2(0.5, 0.25);
+    // The near and far maps share a texture, so one look-up serves.
+    vec3 inMap = outermost(inFixed.xy) < 0.99 ? vec3(inFixed.xy, middles.x) : vec3(clamp(inFixed.zw, -0.999, 0.999), middles.y);
+    vec2 texel = inMap.xy * vec2(0.5, 0.5 / FIXED_MAPS) + vec2(0.5, inMap.z);
     float share = texture(fixedShadows, vec3(texel + corner * FIXED_TEXEL, sunlit.w));
 #ifdef MOVING_SHADOWS
     float fade = clamp(outermost(inMoving) * 10.0 - 9.0, 0.0, 1.0);
@@ -148,6 +156,7 @@ float sunShare() {
     share -= corner.x * dFdx(share);
     return share - corner.y * dFdy(share);
 }
+#endif
 
 void main() {
     vec3 light = shaded.rgb;

@@ -11,6 +11,9 @@ namespace redoubt {
 namespace {
 
 constexpr glm::ivec2 fixedMapSize{3072, 2048};
+/// Their texture holds the near map, the far map and a successor to either, one above another.
+constexpr int fixedMapCount = 3;
+constexpr int stripsPerMap = 16;
 constexpr int movingMapSize = 1024;
 constexpr float depthRange = 1100;
 /// A map is drawn afresh once the camera has gone this share of its reach from its centre.
@@ -32,42 +35,88 @@ Mat4 clipSpaceOf(Vec4 placement) {
     return glm::scale(glm::translate(Mat4(1), {placement.z, placement.w, -1}), {placement.x, placement.y, 2});
 }
 
+/// The cells that a part of a map touches, with room for the softening of edges.
+struct CellRange {
+    CellRange(const Bounds& inMap, int cells) {
+        constexpr float blur = 6.0f / movingMapSize;
+        const auto cellOf = [&](Vec2 point) {
+            return glm::ivec2(glm::clamp((point + 1.0f) / 2.0f * float(cells), 0.0f, float(cells - 1)));
+        };
+        const glm::ivec2 low = cellOf(Vec2(inMap.min) - blur), high = cellOf(Vec2(inMap.max) + blur);
+        if (std::max(inMap.min.x, inMap.min.y) > 1 || std::min(inMap.max.x, inMap.max.y) < -1) return;
+        columns = (2ull << high.x) - (1ull << low.x);
+        firstRow = low.y;
+        lastRow = high.y;
+    }
+
+    std::uint64_t columns = 0;
+    int firstRow = 0, lastRow = -1;
+};
+
 } // namespace
 
 Shadows::Shadows()
     : program_("", shaders::shadowVertex, shaders::shadowFragment),
       modelToMap_(program_.location("modelToMap")),
-      fixedCanvas_({fixedMapSize.x, fixedMapSize.y * 2}, GL_DEPTH_COMPONENT16),
+      fixedCanvas_({fixedMapSize.x, fixedMapSize.y * fixedMapCount}, GL_DEPTH_COMPONENT16),
       movingCanvas_(glm::ivec2(movingMapSize), GL_DEPTH_COMPONENT16),
       near_{.texels = {0, 0, fixedMapSize}, .reach = 52, .headroom = 12},
       far_{.texels = {0, fixedMapSize.y, fixedMapSize}, .reach = 320, .headroom = 40},
-      moving_{.texels = {0, 0, movingMapSize, movingMapSize}, .reach = 24, .headroom = 5} {}
+      moving_{.texels = {0, 0, movingMapSize, movingMapSize}, .reach = 24, .headroom = 5},
+      spareTexels_(0, fixedMapSize.y * 2, fixedMapSize) {}
 
 void Shadows::update(const View& view, const Surfaces& surfaces, TriangleStream& stream) {
-    const auto strayed = [&](const Map& map) { return glm::distance(map.centre, view.eye) > map.reach * leash; };
-    const std::pair casters(surfaces.fixedSignature(), view.layers);
-    const bool farIsStale = drawnFor_ != casters || toSun_ != view.lighting.toSun() || strayed(far_);
-
     program_.use();
     gl::setBlending(gl::Blending::opaque);
     glEnable(GL_POLYGON_OFFSET_FILL);
+    updateFixed(view, surfaces, stream);
+    updateMoving(view, surfaces, stream);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Shadows::updateFixed(const View& view, const Surfaces& surfaces, TriangleStream& stream) {
+    const auto strayed = [&](const Map& map) { return glm::distance(map.centre, view.eye) / (map.reach * leash); };
+    const auto drawAtOnce = [&](Map& map) {
+        successor_.reset();
+        aim(map, view.eye);
+        draw(map, 0, 1, view, surfaces, stream);
+    };
     glPolygonOffset(2.3f, 1.5f);
-    if (farIsStale) {
+
+    // Twice the leash is a leap, after which the old map will not serve in the meantime.
+    const std::pair casters(surfaces.fixedSignature(), view.layers);
+    const bool allStale = drawnFor_ != casters || toSun_ != view.lighting.toSun() || strayed(far_) > 2;
+    if (allStale) {
         drawnFor_ = casters;
         toSun_ = view.lighting.toSun();
         worldToSun_ = sunView(toSun_, view.eye);
-        aim(far_, view.eye);
-        draw(far_, view, surfaces, stream);
+        drawAtOnce(far_);
     }
-    if (farIsStale || strayed(near_)) {
-        aim(near_, view.eye);
-        draw(near_, view, surfaces, stream);
+    if (allStale || strayed(near_) > 2) drawAtOnce(near_);
+
+    for (Map* map : {&near_, &far_}) {
+        if (successor_ || strayed(*map) <= 1) continue;
+        successor_ = Successor{*map, map};
+        successor_->map.texels = spareTexels_;
+        aim(successor_->map, view.eye);
     }
+    if (!successor_) return;
+    draw(successor_->map, successor_->stripsDrawn++, stripsPerMap, view, surfaces, stream);
+    if (successor_->stripsDrawn < stripsPerMap) return;
+    spareTexels_ = std::exchange(*successor_->outdated, successor_->map).texels;
+    successor_.reset();
+}
+
+void Shadows::updateMoving(const View& view, const Surfaces& surfaces, TriangleStream& stream) {
     aim(moving_, view.eye + view.rotation * worldForward * (moving_.reach * 0.75f));
+    worldToMovingMap_ = clipSpaceOf(moving_.placement) * worldToSun_;
     // Little that moves is shaded by this map, and a larger offset would part shadows from wheels and feet.
     glPolygonOffset(0.9f, 1);
-    movingCasters_ = draw(moving_, view, surfaces, stream);
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    shadedCells_ = {};
+    for (const Bounds& caster : draw(moving_, 0, 1, view, surfaces, stream)) {
+        const CellRange range(caster, cells);
+        for (int row = range.firstRow; row <= range.lastRow; ++row) shadedCells_[row] |= range.columns;
+    }
 }
 
 void Shadows::aim(Map& map, Vec3 centre) const {
@@ -80,38 +129,41 @@ void Shadows::aim(Map& map, Vec3 centre) const {
     map.placement = {1.0f / half, -middle / half};
 }
 
-std::vector<Bounds> Shadows::draw(const Map& map, const View& view, const Surfaces& surfaces,
-                                  TriangleStream& stream) const {
+std::vector<Bounds> Shadows::draw(const Map& map, int strip, int strips, const View& view, const Surfaces& surfaces,
+                                  TriangleStream& stream) {
     const bool fixed = &map != &moving_;
-    const Mat4 worldToMap = clipSpaceOf(map.placement) * worldToSun_;
+    const int rows = map.texels.w / strips;
+    const glm::ivec4 area{map.texels.x, map.texels.y + strip * rows, map.texels.z, rows};
+    const Vec4 placement = map.placement * Vec4(1, strips, 1, strips) + Vec4(0, 0, 0, strips - 1 - 2 * strip);
+    const Mat4 worldToMap = clipSpaceOf(placement) * worldToSun_;
     const Frustum frustum(worldToMap);
 
     // Most of a soldier's triangles fall between the texels.
     Occlusion sieve;
-    if (view.frugal) sieve.begin({map.texels.z, map.texels.w});
+    if (view.frugal) sieve.beginWithoutDepth({area.z, area.w});
+    triangles_.clear();
 
     std::vector<Bounds> footprints;
-    std::vector<std::pair<const Surface*, TriangleStream::Run>> runs;
+    std::vector<std::pair<const Surface*, TriangleList::Run>> runs;
     for (const Surface& surface : surfaces.all()) {
         if (surface.fixed != fixed || !surface.castsShadows || !view.shows(surface.layer)) continue;
         if (surface.isTransparent() || !frustum.touches(surface.bounds)) continue;
         const float tolerance = fixed ? 0 : std::max(view.distanceTo(surface.bounds), 6.0f) * movingDetail;
-        auto run = surface.addTo(stream, {toSun_, 0}, tolerance);
-        if (view.frugal) stream.thin(run, worldToMap * *surface.toWorld, sieve, false);
+        auto run = surface.addTo(triangles_, {toSun_, 0}, tolerance);
+        if (view.frugal) triangles_.thin(run, worldToMap * *surface.toWorld, sieve, false);
         if (run.count == 0) continue;
         runs.emplace_back(&surface, run);
-        footprints.push_back(surface.bounds.transformed(worldToSun_));
+        footprints.push_back(surface.bounds.transformed(worldToMap));
     }
-    stream.submit();
+    stream.submit(triangles_);
     if (!fixed && runs.empty()) return {};
 
-    const glm::ivec4 area = map.texels;
     glBindFramebuffer(GL_FRAMEBUFFER, (fixed ? fixedCanvas_ : movingCanvas_).framebuffer());
     glViewport(area.x, area.y, area.z, area.w);
     glScissor(area.x, area.y, area.z, area.w);
     glEnable(GL_SCISSOR_TEST);
     glClear(GL_DEPTH_BUFFER_BIT);
-    glScissor(area.x + margin, area.y + margin, area.z - 2 * margin, area.w - 2 * margin);
+    glScissor(map.texels.x + margin, map.texels.y + margin, map.texels.z - 2 * margin, map.texels.w - 2 * margin);
     for (const auto& [surface, run] : runs) {
         const Mat4 modelToMap = worldToMap * *surface->toWorld;
         glUniformMatrix4fv(modelToMap_, 1, GL_FALSE, &modelToMap[0].x);
@@ -122,13 +174,15 @@ std::vector<Bounds> Shadows::draw(const Map& map, const View& view, const Surfac
 }
 
 bool Shadows::movingShadowMayFallOn(const Surface& surface) const {
-    if (movingCasters_.empty()) return false;
     if (!surface.fixed && glm::length(surface.bounds.size()) < smallestMovingReceiver) return false;
-    const Bounds receiver = surface.bounds.transformed(worldToSun_);
-    return std::ranges::any_of(movingCasters_, [&](const Bounds& caster) {
-        return caster.min.x < receiver.max.x && caster.max.x > receiver.min.x && caster.min.y < receiver.max.y &&
-               caster.max.y > receiver.min.y && caster.min.z < receiver.max.z;
-    });
+    return movingMapShades(surface.bounds.transformed(worldToMovingMap_));
+}
+
+bool Shadows::movingMapShades(const Bounds& inMap) const {
+    const CellRange range(inMap, cells);
+    for (int row = range.firstRow; row <= range.lastRow; ++row)
+        if (shadedCells_[row] & range.columns) return true;
+    return false;
 }
 
 void Shadows::apply(const gl::Program& program, bool shown) const {
@@ -138,12 +192,15 @@ void Shadows::apply(const gl::Program& program, bool shown) const {
     program.set("worldToSun", shown ? worldToSun_ : Mat4(0));
     program.set("nearMap", near_.placement);
     program.set("farMap", far_.placement);
+    program.set("mapMiddles",
+                (Vec2(near_.texels.y, far_.texels.y) / float(fixedMapSize.y) + 0.5f) / float(fixedMapCount));
     program.set("movingMap", moving_.placement);
 }
 
-std::string Shadows::texelSizes() {
-    return format("#define FIXED_TEXEL (1.0 / vec2({}, {}))\n#define MOVING_TEXEL (1.0 / vec2({}))\n", fixedMapSize.x,
-                  fixedMapSize.y * 2, movingMapSize);
+std::string Shadows::mapSizes() {
+    return format(
+        "#define FIXED_MAPS {}.0\n#define FIXED_TEXEL (1.0 / vec2({}, {}))\n#define MOVING_TEXEL (1.0 / vec2({}))\n",
+        fixedMapCount, fixedMapSize.x, fixedMapSize.y * fixedMapCount, movingMapSize);
 }
 
 } // namespace redoubt

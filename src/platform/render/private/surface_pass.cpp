@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <future>
+
 #include "platform/core/format.h"
+#include "platform/render/private/channel.h"
 #include "platform/render/private/shaders.h"
 #include "platform/scene/find.h"
 
@@ -14,6 +17,8 @@ constexpr float finestDetail = 2;
 /// Of the sunlight that walls and ground throw back. Without it, blue sky on yellow sand makes shadows grey.
 constexpr float bounceShare = 0.3f;
 constexpr std::size_t trianglesPerHelping = 2500;
+/// With fewer surfaces than this, a second thread would not repay its start.
+constexpr std::size_t fewSurfaces = 40;
 
 Picture pictureOf(const Surface& surface) {
     if (surface.material->picture || surface.source->picture.empty()) return surface.material->picture;
@@ -38,7 +43,7 @@ struct SurfacePass::Shader {
                                             {textured, "TEXTURED"},
                                             {blended, "BLENDED"}})
             if (features & feature) text += format("#define {}\n", name);
-        return text + Shadows::texelSizes() + shaders::atmosphere + shaders::surfaceVaryings;
+        return text + Shadows::mapSizes() + shaders::atmosphere + shaders::surfaceVaryings;
     }
 
     int lightCount;
@@ -69,16 +74,59 @@ void SurfacePass::prepare(const View& view, const Surfaces& surfaces) {
         if (view.shows(surface.layer) && view.frustum.touches(surface.bounds) && surface.isInRangeOf(view.eye))
             (surface.isTransparent() ? transparent_ : opaque_).push_back({&surface, view.distanceTo(surface.bounds)});
     // Nearest first spares the work on what is hidden; farthest first lets what is clear blend.
-    std::ranges::stable_sort(opaque_, std::less(), &Draw::distance);
-    std::ranges::stable_sort(transparent_, std::greater(), &Draw::distance);
+    std::ranges::stable_sort(opaque_, std::less(), &Seen::distance);
+    std::ranges::stable_sort(transparent_, std::greater(), &Seen::distance);
     if (view.frugal) occlusion_.begin(view.size);
 }
 
-void SurfacePass::chooseTriangles(Draw& draw, bool solid) {
-    const Surface& surface = *draw.surface;
-    if (view_->frugal && occlusion_.hides(surface.bounds, view_->viewProjection)) return;
-    draw.run = surface.addTo(stream_, {view_->eye, 1}, draw.distance * view_->pixelSize * finestDetail);
-    if (view_->frugal) stream_.thin(draw.run, view_->viewProjection * *surface.toWorld, occlusion_, solid);
+SurfacePass::Helping SurfacePass::chooseHelping(std::span<const Seen>& waiting, bool solid) {
+    Helping helping;
+    TriangleList& list = helping.triangles;
+    for (; !waiting.empty() && list.all().size() < trianglesPerHelping; waiting = waiting.subspan(1)) {
+        const Surface& surface = *waiting.front().surface;
+        if (view_->frugal && occlusion_.hides(surface.bounds, view_->viewProjection)) continue;
+        auto run = surface.addTo(list, {view_->eye, 1}, waiting.front().distance * view_->pixelSize * finestDetail);
+        if (view_->frugal) list.thin(run, view_->viewProjection * *surface.toWorld, occlusion_, solid);
+        if (run.count == 0) continue;
+
+        // Details are modelled after what they lie on, which need not be coloured under them.
+        if (solid) std::ranges::reverse(list.of(run));
+        const Draw whole{&surface, run, featuresOf(surface)};
+        solid && view_->frugal ? addByShadows(helping, whole) : helping.draws.push_back(whole);
+    }
+    if (solid) std::ranges::stable_sort(helping.draws, {}, &Draw::features);
+    return helping;
+}
+
+// Reading the shadow maps is half of a pixel's cost, and most triangles need one map or neither.
+void SurfacePass::addByShadows(Helping& helping, Draw rest) const {
+    const auto splitOff = [&](int needless, auto&& canDoWithout) {
+        const auto others = std::ranges::stable_partition(helping.triangles.of(rest.run), canDoWithout);
+        const std::size_t count = rest.run.count - others.size();
+        if (count > 0)
+            helping.draws.push_back({rest.surface, {rest.run.level, rest.run.first, count}, rest.features & ~needless});
+        rest.run.first += count;
+        rest.run.count -= count;
+    };
+    const auto& vertices = rest.run.level->geometry.vertices;
+    const Mat4& toWorld = *rest.surface->toWorld;
+
+    if (rest.surface->fixed) {
+        const Vec3 toSun = view_->lighting.toSun() * glm::mat3(toWorld);
+        splitOff(sunlit | movingShadows, [&](const TriangleList::Triangle& triangle) {
+            return std::ranges::all_of(
+                triangle, [&](auto corner) { return glm::dot(Vec3(vertices[corner].normal), toSun) <= 0; });
+        });
+    }
+    if (rest.features & movingShadows) {
+        const Mat4 toMap = shadows_.worldToMovingMap() * toWorld;
+        splitOff(movingShadows, [&](const TriangleList::Triangle& triangle) {
+            Bounds inMap;
+            for (const auto corner : triangle) inMap.include(Vec3(toMap * Vec4(vertices[corner].position, 1)));
+            return !shadows_.movingMapShades(inMap);
+        });
+    }
+    if (rest.run.count > 0) helping.draws.push_back(rest);
 }
 
 void SurfacePass::chooseLights() {
@@ -108,23 +156,29 @@ void SurfacePass::drawTransparent() {
     drawAll(transparent_, false);
 }
 
-void SurfacePass::drawAll(std::vector<Draw>& draws, bool solid) {
+void SurfacePass::drawAll(std::span<const Seen> surfaces, bool solid) {
     shaderInUse_ = nullptr;
-    for (auto next = draws.begin(); next != draws.end();) {
-        const auto first = next;
-        for (std::size_t indices = 0; next != draws.end() && indices < trianglesPerHelping * 3; ++next) {
-            chooseTriangles(*next, solid);
-            indices += next->run.count;
-        }
-        stream_.submit();
-        for (const Draw& one : std::span(first, next)) {
-            if (one.run.count == 0) continue;
-            if (solid && view_->shadowed && !std::exchange(rehearsed_, true)) rehearse(one);
-            draw(one, featuresOf(*one.surface));
-        }
-        // The driver's threads colour this helping while the next is chosen.
-        if (view_->frugal && next != draws.end()) glFlush();
+    if (surfaces.size() < fewSurfaces) {
+        while (!surfaces.empty()) draw(chooseHelping(surfaces, solid));
+        return;
     }
+    // While this thread hands one helping to the driver, another chooses the next and the driver's colour the last.
+    Channel<Helping> helpings;
+    auto chooser = std::async(std::launch::async, [&] {
+        const Channel<Helping>::Closer closer{helpings};
+        while (!surfaces.empty()) helpings.send(chooseHelping(surfaces, solid));
+    });
+    while (const auto helping = helpings.receive()) draw(*helping);
+    chooser.get();
+}
+
+void SurfacePass::draw(const Helping& helping) {
+    if (helping.draws.empty()) return;
+    stream_.submit(helping.triangles);
+    const Draw& first = helping.draws.front();
+    for (const Draw& one : helping.draws) draw(one);
+    if (view_->shadowed && !(first.features & blended) && !std::exchange(rehearsed_, true)) rehearse(first);
+    if (view_->frugal && helping.triangles.all().size() > trianglesPerHelping / 4) glFlush();
 }
 
 int SurfacePass::featuresOf(const Surface& surface) const {
@@ -170,19 +224,22 @@ void SurfacePass::describeLights(const Shader& shader, const Surface& surface) c
     glUniform3fv(shader.lightColours, shader.lightCount, &colours[0].x);
 }
 
-// Drivers finish a shader at its first use, which would otherwise stall the first shot of a battle.
+// Drivers finish a shader at its first use, which would otherwise stall the first shot of a battle. A triangle
+// that has been drawn already fails the depth test, so nothing of this shows.
 void SurfacePass::rehearse(const Draw& any) {
+    const TriangleList::Run sample{any.run.level, any.run.first, 1};
     for (const int lights : std::initializer_list<int>{0, oneLight, manyLights})
-        for (const int sun : std::initializer_list<int>{sunlit, sunlit | movingShadows}) draw(any, lights | sun);
+        for (const int sun : std::initializer_list<int>{0, sunlit, sunlit | movingShadows})
+            if ((sun || view_->frugal) && !shaders_[lights | sun]) draw({any.surface, sample, lights | sun});
 }
 
-void SurfacePass::draw(const Draw& draw, int features) {
+void SurfacePass::draw(const Draw& draw) {
     const Surface& surface = *draw.surface;
     const Material& material = *surface.material;
-    const Shader& shader = use(features);
+    const Shader& shader = use(draw.features);
 
     Vec2 offset = material.textureOffset;
-    if (features & textured) {
+    if (draw.features & textured) {
         offset.x += material.getFloat("_panning") * now();
         textures_.bind(gl::Unit::picture, pictureOf(surface), Textures::Edge::repeat);
         textures_.bind(gl::Unit::lightMap, lightMapOf(surface), Textures::Edge::clamp);

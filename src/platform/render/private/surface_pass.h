@@ -39,21 +39,34 @@ private:
             return glm::distance(position, glm::clamp(position, box.min, box.max)) < range;
         }
     };
-    struct Draw {
+    struct Seen {
         const Surface* surface;
         float distance;
-        TriangleStream::Run run{};
+    };
+    struct Draw {
+        const Surface* surface;
+        TriangleList::Run run;
+        int features;
+    };
+    /// As much as is handed to the driver at a time.
+    struct Helping {
+        TriangleList triangles;
+        std::vector<Draw> draws;
     };
 
     void chooseLights();
-    void chooseTriangles(Draw& draw, bool solid);
+    /// Takes surfaces from the front of `waiting`. It may run on another thread.
+    Helping chooseHelping(std::span<const Seen>& waiting, bool solid);
+    void addByShadows(Helping& helping, Draw whole) const;
     int featuresOf(const Surface& surface) const;
+
+    void drawAll(std::span<const Seen> surfaces, bool solid);
+    void draw(const Helping& helping);
+    void draw(const Draw& draw);
+    void rehearse(const Draw& any);
     Shader& use(int features);
     void describeView(const gl::Program& program) const;
     void describeLights(const Shader& shader, const Surface& surface) const;
-    void drawAll(std::vector<Draw>& draws, bool solid);
-    void rehearse(const Draw& any);
-    void draw(const Draw& draw, int features);
 
     Textures& textures_;
     TriangleStream& stream_;
@@ -65,8 +78,8 @@ private:
     const View* view_ = nullptr;
     Occlusion occlusion_;
     std::vector<PointLight> lights_;
-    std::vector<Draw> opaque_;
-    std::vector<Draw> transparent_;
+    std::vector<Seen> opaque_;
+    std::vector<Seen> transparent_;
 };
 
 } // namespace redoubt

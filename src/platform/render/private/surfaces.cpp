@@ -58,11 +58,11 @@ bool Surface::isInRangeOf(Vec3 eye) const {
     return distance >= nearest && distance < farthest;
 }
 
-TriangleStream::Run Surface::addTo(TriangleStream& stream, Vec4 eye, float tolerance) const {
+TriangleList::Run Surface::addTo(TriangleList& list, Vec4 eye, float tolerance) const {
     const Mat4& matrix = *toWorld;
     const float scale = std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
-    return stream.add(mesh->level(tolerance / scale),
-                      source->doubleSided ? TriangleStream::everywhere : glm::affineInverse(matrix) * eye);
+    return list.add(mesh->level(tolerance / scale),
+                    source->doubleSided ? TriangleList::everywhere : glm::affineInverse(matrix) * eye);
 }
 
 void Surfaces::gather() {

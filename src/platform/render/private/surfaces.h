@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "platform/render/mesh_renderer.h"
-#include "platform/render/private/gpu_mesh.h"
+#include "platform/render/private/triangles.h"
 
 namespace redoubt {
 
@@ -25,7 +25,7 @@ struct Surface {
     bool isTransparent() const;
     bool isInRangeOf(Vec3 eye) const;
     /// Adds the triangles that face `eye`, without the detail below `tolerance`; both are in the world.
-    TriangleStream::Run addTo(TriangleStream& stream, Vec4 eye, float tolerance) const;
+    TriangleList::Run addTo(TriangleList& list, Vec4 eye, float tolerance) const;
 };
 
 /// All that the active mesh renderers show. Large meshes are cut up so that they can be culled, and small fixed ones
