@@ -47,7 +47,8 @@ void Damage_Tps::resendToPool() {
 }
 
 void Damage_Tps::ApplyEffect(const Contact& collision) {
-    if (collision.object->hasTag("Ground")) return;
+    // A mark on the player would hang in the air before the camera.
+    if (collision.object->hasTag("Ground") || collision.object->hasTag("Player")) return;
     placeFromPool(collision.object->hasTag("Enemy") ? bloodMark : bulletMark, collision);
 }
 
