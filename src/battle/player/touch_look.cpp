@@ -1,6 +1,7 @@
 #include "battle/player/touch_look.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/control/game_scene_controller.h"
 #include "battle/player/rig_registry.h"
@@ -74,7 +75,9 @@ TouchLook::Outcome TouchLook::followFinger(std::span<const Touch> touches) {
     for (int i = 0; i < std::ssize(touches); ++i) {
         const Touch& touch = touches[i];
         if (!heeds(touch)) continue;
-        if (touch.phase == TouchPhase::Began) {
+        if (touch.finger == Touch::mouseFinger) {
+            followMouse(touch.delta);
+        } else if (touch.phase == TouchPhase::Began) {
             anchorOn(i);
         } else if (i == index) {
             controllerPositionNext = fromTop(touch);
@@ -88,6 +91,14 @@ TouchLook::Outcome TouchLook::followFinger(std::span<const Touch> touches) {
         }
     }
     return Outcome::apply;
+}
+
+// A mouse needs no smoothing. It turns the view at once, as far as the same drag of a finger comes to in the end at 30
+// frames a second.
+void TouchLook::followMouse(Vec2 travel) {
+    constexpr float secondsPerCount = 2.0f / 30;
+    rotationX = std::fmod(rotationX + travel.x * sensitivityX * secondsPerCount, 360.0f);
+    rotationY -= travel.y * dir * sensitivityY * secondsPerCount;
 }
 
 void TouchLook::turnBy(Vec2 offset, float anchorShare) {

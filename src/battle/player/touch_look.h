@@ -53,6 +53,7 @@ private:
     void onFrame() override;
     void applyAngles();
     Outcome followFinger(std::span<const Touch> touches);
+    void followMouse(Vec2 travel);
 
     float rotationXtemp = 0, rotationYtemp = 0;
     Vec2 controllerPositionTemp, controllerPositionNext;

@@ -153,10 +153,8 @@ Slider& slider(SceneObject& parent, std::string name, const Placement& place) {
 }
 
 Slider& sensitivitySlider(SceneObject& parent, const Placement& place) {
-    Slider& control = slider(parent, "Sensitivity", place);
-    control.minimum = -0.25f;
-    control.maximum = 2;
-    return control;
+    // The usual range of 0 to 1 spans just the settings that the rigs tell apart.
+    return slider(parent, "Sensitivity", place);
 }
 
 Dropdown& dropdown(SceneObject& parent, std::string name, const Placement& place, std::vector<std::string> options) {

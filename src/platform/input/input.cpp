@@ -129,7 +129,7 @@ void Input::moveMouseFinger(glm::vec2 screenSize) {
     const bool travelled = travel_ != glm::vec2(0);
     if (!finger) {
         if (!travelled || realFingers) return;
-        touches_.push_back({.finger = Touch::mouseFinger, .position = screenSize / 2.0f});
+        touches_.push_back({.finger = Touch::mouseFinger, .position = screenSize / 2.0f, .delta = travel_});
         usingTouch_ = false;
     } else if (!pointerCaptured() || realFingers) {
         finger->phase = TouchPhase::Ended;

@@ -110,6 +110,18 @@ TEST_P(EveryLauncherRig, TurnsWithAFingerByTheSettingAndPassesToASecondWithoutAJ
     EXPECT_NEAR(yaw(), once * 2.5f, 0.4f);
 }
 
+TEST_P(EveryLauncherRig, FollowsEveryCountOfTheMouseAtOnceAtAnyFrameRate) {
+    fight(GetParam());
+    for (const auto& [counts, seconds] : {std::pair(1.f, 1 / 30.f), {100.f, 1 / 30.f}, {-100.f, 1 / 12.f}}) {
+        const float before = yaw();
+        input().send(MouseTravelEvent{{counts, 0}});
+        runtime().step(seconds);
+        EXPECT_NEAR((yaw() - before) / counts, 0.113f, 0.002f);
+        step(5);
+        EXPECT_NEAR((yaw() - before) / counts, 0.113f, 0.002f);
+    }
+}
+
 TEST_F(RigTest, SwitchingRigsWrapsAndALookTakenAtOnceDoesNotJumpLater) {
     fight("");
     AllGameControllers& rigs = *hub().refAllController;

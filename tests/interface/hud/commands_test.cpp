@@ -52,6 +52,7 @@ TEST_F(Display, TheBriefingAndThePauseKeepTheHighestSensitivityThatTheSettingsOf
     step();
     findFirst<SettingsUIController>()->sensitivitySlider->setValue(100);
     const float chosen = Constants::getSensitivity();
+    EXPECT_EQ(chosen, 1.5f) << "No rig turns faster than this, so the rest of the slider would do nothing";
     startBattle();
     pressKey(Key::Escape);
     runFor(0.5f);

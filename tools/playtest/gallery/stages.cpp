@@ -1,4 +1,9 @@
+#include <algorithm>
+
+#include "battle/stage/cut_scene.h"
 #include "content/stages/stage_plan.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/find.h"
 #include "playtest/battle.h"
 #include "playtest/gallery/gallery.h"
 #include "playtest/player/player.h"
@@ -14,11 +19,41 @@ void showFight(Studio& studio, const StagePlan& plan) {
     playBattle(studio, [&](const Player& player) { return (fired += player.isFiring()) < framesOfFire; });
 }
 
+void showIntro(Studio& studio, const StagePlan& plan) {
+    constexpr int frames = 8;
+    studio.resize(480, 270);
+    openStage(studio, plan.mission, plan.number);
+    studio.runFor(1.5f);
+    studio.snapStrip(frames, IntroCompleteScript::introSeconds / frames);
+}
+
+/// A frame for each second of the stage's cut-scenes.
+void showCutScenes(Studio& studio, const StagePlan& plan) {
+    float due = 0;
+    openStage(studio, plan.mission, plan.number);
+    studio.resize(480, 270);
+    playBattle(studio, [&](const Player&) {
+        const auto character = findFirst<IntroCharacterMovement>();
+        if (character && character->isActive() && now() >= due) {
+            studio.snap();
+            due = now() + 1;
+        }
+        return true;
+    });
+}
+
 const GalleryWing wing([](Exhibits& exhibits) {
-    for (const StagePlan& plan : stagePlans())
-        exhibits[format("stages/{}-{}", plan.mission, plan.number)] = [&plan](Studio& studio) {
-            showFight(studio, plan);
+    for (const StagePlan& plan : stagePlans()) {
+        const auto add = [&](std::string_view folder, void (*show)(Studio&, const StagePlan&)) {
+            exhibits[format("{}/{}-{}", folder, plan.mission, plan.number)] = [&plan, show](Studio& studio) {
+                show(studio, plan);
+            };
         };
+        add("stages", showFight);
+        if (plan.intro) add("intros", showIntro);
+        if (std::ranges::any_of(plan.locations, [](const auto& place) { return !place.cutScene.points.empty(); }))
+            add("cut-scenes", showCutScenes);
+    }
 });
 
 } // namespace
