@@ -201,7 +201,7 @@ Model quadruped(const Quadruped& animal) {
         return normal.y < -0.6f ? animal.belly : normal.y > 0.7f ? mix(colour, animal.back, 0.8f) : colour;
     };
     Model model{.shading = {.occlusion = 0.3f, .reach = 0.15f, .variation = 0.04f}};
-    Part& body = model.part("animal").part("flinch").part(
+    Part& body = model.part("stance").part("animal").part("flinch").part(
         "body", middleOf(animal), skinOver(animal.trunk, animal.coat).paintedBy(countershaded) + animal.mane);
     body.part("neck", animal.neckRoot, animal.neck).part("head", animal.headRoot, animal.head);
     body.part("tail", animal.tailRoot, animal.tail);

@@ -216,7 +216,8 @@ Model soldierBody(const Uniform& uniform) {
     // Heads and vests share one place, and must not darken each other.
     Model body{.shading = {.occlusion = 0.42f, .reach = 0.08f, .partsApart = true}};
     Part& hips = body.part("hips", joints::hips, pelvis(uniform));
-    Part& chest = hips.part("waist", joints::waist).part("chest", joints::chest, trunk(uniform));
+    Part& chest =
+        hips.part("waist", joints::waist).part("bend", joints::waist).part("chest", joints::chest, trunk(uniform));
     chest.part("head", joints::neck);
     addLimbs(hips, chest, uniform, false);
     addLimbs(hips, chest, uniform, true);

@@ -34,6 +34,8 @@ void AnimalController::GetPlayerPos() {
 void AnimalController::chasePlayer() {
     const float distance = distanceTo(playerPos);
     if (now() - lastAttackTime > secondsBeforeNoticing && distance < noticingRange) isAlerted = true;
+    // Were its alert to lapse in mid-attack, it would stay where it is and go on biting from any distance.
+    if (animalState == State::attacking) isAlerted = true;
 
     const float stopDistance =
         animalBehaviour == Behaviour::bothAttacking ? bothAttackingStopDistance : refModelMeta.stopAtDistanceToPlayer;

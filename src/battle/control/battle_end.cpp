@@ -27,9 +27,13 @@ void GameSceneController::GameOverAccordingToMode() {
     hub().eventManager->GameOver();
     initialGameOver();
     if (gameOverMode == lostByHealth || gameOverMode == lostByTime)
-        uiController->showRetryPopUp();
+        showRetryScreenWithMode();
     else if (gameOverMode > lostByTime && gameOverMode <= lastModeWithoutOffer)
         FinalGameOver();
+}
+
+void GameSceneController::showRetryScreenWithMode() {
+    uiController->showRetryPopUp();
 }
 
 void GameSceneController::initialGameOver() {

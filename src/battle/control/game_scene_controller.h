@@ -125,6 +125,7 @@ private:
 
     void declareDefeat(int mode);
     void initialGameOver();
+    void showRetryScreenWithMode();
     void GameOver();
     Routine waitToShowUI();
     void GameComplete();

@@ -11,7 +11,7 @@ namespace {
 constexpr float fullBarHealth = 100;
 constexpr float barSeconds = 1.4f;
 constexpr float aimMarkSeconds = 1;
-constexpr float zoneKillDelay = 0.3f;
+constexpr float hitKillDelay = 0.3f;
 
 } // namespace
 
@@ -66,12 +66,19 @@ void CommonEnemyBehaviour::expireAimMark() {
 }
 
 void PartDetector::ApplyDamage(float d) {
-    enemyController->ApplyDamage(d, partName, zoneKillDelay, true);
+    enemyController->ApplyDamage(d, partName, hitKillDelay, true);
 }
 
 void PartDetector::onActivate() {
     if (const auto sphere = object().get<SphereCollider>()) sphere->setEnabled(true);
     if (const auto body = object().get<RigidBody>()) body->setKinematic(false);
+}
+
+void hurtEnemyAt(SceneObject& part, float damage) {
+    if (const auto zone = part.get<PartDetector>())
+        zone->ApplyDamage(damage);
+    else if (const auto enemy = part.root().get<CommonEnemyBehaviour>())
+        enemy->ApplyDamage(damage, "normal", hitKillDelay, true);
 }
 
 } // namespace redoubt

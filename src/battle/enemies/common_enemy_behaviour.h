@@ -56,4 +56,7 @@ private:
     void onActivate() override;
 };
 
+/// A direct hit on `part`, if that belongs to an enemy: through its hit zone when it has one, so that it counts once.
+void hurtEnemyAt(SceneObject& part, float damage);
+
 } // namespace redoubt

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/enemies/leaning.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/physics.h"
 
@@ -13,10 +14,8 @@ void RunningGear::onFrame() {
     const Vec3 here = object().position();
     steer(here - last_.value_or(here));
     const Quat heading = fromAngles({0, heading_, 0});
-    const Vec3 along = heading * worldForward * (footprint.y / 2), across = heading * worldRight * (footprint.x / 2);
-    const Vec3 slope = glm::cross(groundUnder(here + along) - groundUnder(here - along),
-                                  groundUnder(here + across) - groundUnder(here - across));
-    up_ = unit(lerp(up_, unit(slope), last_ ? frameTime() * settlingRate : 1));
+    const Vec3 slope = slopeUnder(here, heading, footprint, groundLayers);
+    up_ = unit(lerp(up_, slope, last_ ? frameTime() * settlingRate : 1));
     hull->setRotation(rotationBetween(worldUp, up_) * heading);
 
     const float rolled = glm::dot(here - last_.value_or(here), hull->forward());
@@ -33,12 +32,6 @@ void RunningGear::steer(Vec3 travel) {
     const float wanted = distance > 0.001f ? glm::degrees(std::atan2(travel.x, travel.z)) : object().angles().y;
     const float most = last_ ? pivotSpeed * frameTime() + degreesPerMetre * distance : unlimited;
     heading_ += glm::clamp(angleDifference(heading_, wanted), -most, most);
-}
-
-Vec3 RunningGear::groundUnder(Vec3 point) const {
-    constexpr float travel = 1.2f;
-    const auto ground = raycast({point + worldUp * travel, -worldUp}, 2 * travel, groundLayers);
-    return ground ? ground->point : point;
 }
 
 void RunningGear::onMessage(const Message& message) {

@@ -23,7 +23,6 @@ private:
     void onMessage(const Message& message) override;
 
     void steer(Vec3 travel);
-    Vec3 groundUnder(Vec3 point) const;
 
     std::optional<Vec3> last_;
     float heading_ = 0;

@@ -1,6 +1,7 @@
 #include "battle/player/rig_movement.h"
 
 #include "battle/control/game_scene_controller.h"
+#include "battle/enemies/route.h"
 #include "foundation/game_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
@@ -101,9 +102,7 @@ void PlayerMovementAnimationController::pauseMovement() {
 }
 
 void PlayerMovementAnimationController::stopMovement() {
-    hMove->stop();
-    hMove->speed = 0;
-    hMove->setEnabled(false);
+    stopForGood(*hMove);
 }
 
 void PlayerEventListener::MovePlayer(Ref<WaypointPath> newPath) {

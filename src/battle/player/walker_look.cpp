@@ -19,10 +19,7 @@ void playerrotate::onFrame() {
 }
 
 void camerarotate::onFrame() {
-    // On a touch screen the zoom is a switch and "Aim" is not held; the tilt must still slow down with the turn.
-    const Ref<weaponselector> inventory = object().getInParents<weaponselector>();
-    const bool aiming = input().buttonHeld("Aim") || (inventory && inventory->isZoomed);
-    rotationY = std::clamp(rotationY + turnOn("Mouse Y", aiming), minimumY, maximumY);
+    rotationY = std::clamp(rotationY + turnOn("Mouse Y", input().buttonHeld("Aim")), minimumY, maximumY);
     object().setLocalAngles({-rotationY, object().localAngles().y, 0});
 }
 

@@ -20,8 +20,12 @@ Ref<LevelOrganiser> MissionManager::stage(int mission, int stage) const {
 
 void LevelOrganiser::onAlive() {
     allController = findFirst<AllGameControllers>();
-    for (auto& location : locationWavesMeta.locationsMeta) location.InitFillIndexes();
+    setTotalMetaCounts();
     if (locationWavesMeta.totalLocations > 0) currentLocationMeta = locationWavesMeta.getCurrentLocationMeta();
+}
+
+void LevelOrganiser::setTotalMetaCounts() {
+    for (auto& location : locationWavesMeta.locationsMeta) location.InitFillIndexes();
 }
 
 void LevelOrganiser::onFirstFrame() {

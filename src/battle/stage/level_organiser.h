@@ -52,6 +52,7 @@ public:
 private:
     void onAlive() override;
     void onFirstFrame() override;
+    void setTotalMetaCounts();
 
     Routine generateSoldierEnemiesWithNewWaves(EnemyLevelMeta& group);
     Routine generateTanksNew(EnemyLevelMeta& group);

@@ -1,6 +1,7 @@
 #include "battle/animals/animal_animation.h"
 #include "battle/animals/animal_controller.h"
 #include "battle/enemies/animation_hooks.h"
+#include "battle/enemies/leaning.h"
 #include "content/enemies/builders.h"
 #include "content/enemies/placed_enemies.h"
 #include "content/layers.h"
@@ -107,6 +108,9 @@ void buildAnimal(SceneObject& root, std::string_view name, Vec3 destination) {
     animation.runTimeAnimators = {AnimationSet(modelName),
                                   AnimationSet(modelName, {{"idle", "graze"}, {"graze", "idle"}})};
     root.add<Pace>();
+    auto& lean = root.add<SlopeLean>();
+    lean.body = model.part("stance");
+    lean.groundLayers = agent.groundLayers;
 
     auto& animal = root.add<AnimalController>();
     animal.DestinationPos = destination;

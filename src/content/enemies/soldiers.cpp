@@ -1,5 +1,6 @@
 #include "battle/enemies/enemy_grenade.h"
 #include "battle/enemies/enemy_soldier.h"
+#include "battle/enemies/leaning.h"
 #include "battle/enemies/ragdoll.h"
 #include "battle/enemies/remains.h"
 #include "battle/enemies/soldier_animation.h"
@@ -120,8 +121,8 @@ void buildSoldier(SceneObject& root, int type) {
     root.add<PathMover>().groundLayers = maskOf(layers::scenery);
 
     auto& soldier = root.add<EnemySoldier>();
-    soldier.fireOrigin = model.part("muzzle");
-    if (kind.flash) soldier.muzzleFlash = addDormantEffect(*soldier.fireOrigin, kind.flash);
+    soldier.fireOrigin = model.part("muzzle").addChild("Fire origin");
+    if (kind.flash) soldier.muzzleFlash = addDormantEffect(model.part("muzzle"), kind.flash);
     if (type == EnemySoldier::heavyType) soldier.bullet = projectiles::enemyRocket();
     if (throws) soldier.bullet = {"Enemy grenade", buildGrenade};
     soldier.fireSound = SoundClip(kind.fireSound);
@@ -135,6 +136,11 @@ void buildSoldier(SceneObject& root, int type) {
     addLooks(root, model);
     addRagdoll(root, model);
     root.add<EnemyAnimationController>().animator = animateSoldier(root, kind.model, throws ? "Fire" : "Gernade");
+    if (!throws) {
+        auto& lean = root.add<AimLean>();
+        lean.bend = model.part("bend");
+        lean.fireOrigin = soldier.fireOrigin;
+    }
     root.add<FadingCorpse>().secondsLeft = EnemySoldier::corpseSeconds;
 }
 

@@ -15,6 +15,7 @@ public:
 private:
     GunTraits traits() const override { return {.zoomSlider = false}; }
     void measureClip() override {}
+    bool managesCrosshair() const override { return false; }
     void startInterludes() override;
     void act() override;
     /// One frame of flame.

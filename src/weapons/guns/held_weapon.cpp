@@ -43,7 +43,7 @@ void HeldWeapon::onFrame() {
 }
 
 void HeldWeapon::onMessage(const Message& message) {
-    message.answer("doNormal", *this, &HeldWeapon::onstart);
+    message.answer("doNormal", *this, &HeldWeapon::doNormal);
     message.answer("doRetract", *this, &HeldWeapon::doRetract);
 }
 
@@ -57,7 +57,7 @@ void HeldWeapon::onstart() {
     myAudioSource->stop();
     fireAudioSource->stop();
     myanimation->stop();
-    inventory->showAIM(false);
+    if (managesCrosshair()) inventory->showAIM(false);
     draw();
 }
 
@@ -124,11 +124,11 @@ void HeldWeapon::throwGrenadeOnRequest() {
     if (!input().buttonHeld("ThrowGrenade")) return;
     if (timeSinceSceneLoad() <= inventory->lastGrenade + secondsBetweenGrenades) return;
     inventory->lastGrenade = timeSinceSceneLoad();
-    start(playInterlude(grenadethrower, "throwstuff"));
+    start(setThrowGrenade());
 }
 
 void HeldWeapon::strikeOnRequest() {
-    if (input().buttonHeld("Melee") && !meleeweapon->isActiveSelf()) start(playInterlude(meleeweapon, "melee"));
+    if (input().buttonHeld("Melee") && !meleeweapon->isActiveSelf()) start(setMelee());
 }
 
 Routine HeldWeapon::playInterlude(Ref<SceneObject> performer, std::string_view cue) {

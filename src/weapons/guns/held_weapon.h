@@ -36,6 +36,7 @@ public:
 
     /// Draws the weapon.
     void onstart();
+    void doNormal() { onstart(); }
     /// Starts to put it away, giving up whatever it was doing.
     void doRetract();
 
@@ -62,6 +63,8 @@ protected:
     /// The permission that an interlude needs, and takes away while it lasts.
     virtual bool& interludeGate() { return canfire; }
     virtual void onInterludeEnd() {}
+    /// False for a weapon that leaves the crosshair as it finds it.
+    virtual bool managesCrosshair() const { return true; }
 
     Stance stance() const;
     /// Moves and turns toward the pose of the stance; when that is `ready`, toward the one given.
@@ -98,6 +101,8 @@ protected:
     Vec3 wantedrotation;
 
 private:
+    Routine setThrowGrenade() { return playInterlude(grenadethrower, "throwstuff"); }
+    Routine setMelee() { return playInterlude(meleeweapon, "melee"); }
     Routine playInterlude(Ref<SceneObject> performer, std::string_view cue);
 
     bool stowing_ = false;

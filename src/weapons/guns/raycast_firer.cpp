@@ -20,14 +20,6 @@ bool isEnemy(SceneObject& part) {
     return part.get<PartDetector>() || part.root().get<CommonEnemyBehaviour>();
 }
 
-/// Through the hit zone if there is one, so that nothing is hurt twice.
-void hurtEnemy(SceneObject& part, float damage) {
-    if (const auto zone = part.get<PartDetector>())
-        zone->ApplyDamage(damage);
-    else if (const auto enemy = part.root().get<CommonEnemyBehaviour>())
-        enemy->ApplyDamage(damage, "normal", 0.3f, true);
-}
-
 void hurtObstacle(SceneObject& obstacle, float damage) {
     if (const auto explosive = obstacle.get<ObstacleExplosion>()) explosive->setDamage(damage);
 }
@@ -60,7 +52,7 @@ void raycastfire::fire() {
     for (int pellet = 0; pellet < projectilecount; ++pellet) {
         const std::optional<RayHit> hit = castAndPush(inaccuracy, range, force);
         if (!hit) continue;
-        hurtEnemy(*hit->object, damage);
+        hurtEnemyAt(*hit->object, damage);
         if (hit->object) markSurface(*hit);
     }
 }
@@ -88,12 +80,20 @@ std::optional<RayHit> raycastfire::castAndPush(float spread, float length, float
 
 void raycastfire::markSurface(const RayHit& hit) {
     static constexpr std::pair<std::string_view, Template raycastfire::*> marks[] = {
-        {"Untagged", &raycastfire::impactnormal}, {"concrete", &raycastfire::impactconcrete},
-        {"nodecal", &raycastfire::impactnodecal}, {"metal", &raycastfire::impactmetal},
-        {"wood", &raycastfire::impactwood},       {"water", &raycastfire::impactwater},
-        {"glass", &raycastfire::impactglass},     {"ExplosiveObstacles", &raycastfire::impactmetal},
+        {"concrete", &raycastfire::impactconcrete},
+        {"nodecal", &raycastfire::impactnodecal},
+        {"metal", &raycastfire::impactmetal},
+        {"wood", &raycastfire::impactwood},
+        {"water", &raycastfire::impactwater},
+        {"glass", &raycastfire::impactglass},
+        {"ExplosiveObstacles", &raycastfire::impactmetal},
     };
     SceneObject& surface = *hit.object;
+    if (surface.hasTag("Untagged")) {
+        SceneObject& dust = placeImpact(impactnormal, hit);
+        dust.setLocalAngles(dust.localAngles() * Vec3(0, 1, 1));
+        dust.setParent(&surface);
+    }
     for (const auto& [tag, mark] : marks)
         if (surface.hasTag(tag)) stickImpact(this->*mark, hit);
 
@@ -112,7 +112,7 @@ void raycastfire::onFrame() {
 void RaycastBulletHandler::InitBullet(const RayHit& hit, float damage) {
     logInfo(" coming bullet{}", hit.object->tag());
     if (isEnemy(*hit.object)) {
-        hurtEnemy(*hit.object, damage);
+        hurtEnemyAt(*hit.object, damage);
         ApplyEffect(hit);
     } else if (hit.object->hasTag("ExplosiveObstacles")) {
         hurtObstacle(*hit.object, bulletDamageToObstacles);

@@ -9,8 +9,12 @@ void shield::pose() {
     if (isguarding) canfire = false;
 }
 
+void shield::doguard() {
+    if (!isreloading) myanimation->play(isguarding ? guardAnim : unguardAnim);
+}
+
 void shield::act() {
-    if (isguarding != lastguarding && !isreloading) myanimation->play(isguarding ? guardAnim : unguardAnim);
+    if (isguarding != lastguarding) doguard();
     lastguarding = isguarding;
     RayGun::act();
 }

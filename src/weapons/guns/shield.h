@@ -15,6 +15,7 @@ private:
     GunTraits traits() const override { return {.autoFire = false, .ownInterludeGate = true}; }
     void pose() override;
     void act() override;
+    void doguard();
 
     bool isguarding = false, lastguarding = false;
 };

@@ -44,8 +44,9 @@ void AddWeaponWithAmmo::collect(SceneObject& player) {
     if (shouldUnlockFromStore) {
         if (inventory) inventory->AddWeapon(gunId);
         WeaponManagerStore& store = *hub().weaponManager;
-        announce(store.GetIsGunUnlocked(gunId) ? gunName + " Collected" : "New Weapon Unlocked");
-        store.PurchaseGun(gunId);
+        const bool isNew = !store.GetIsGunUnlocked(gunId);
+        announce(isNew ? "New Weapon Unlocked" : gunName + " Collected");
+        if (isNew) store.PurchaseGun(gunId);
     } else if (inventory) {
         inventory->AddWeaponWithAmmos(gunId, ammos, clipSize);
         announce(gunName + " Collected");

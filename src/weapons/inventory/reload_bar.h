@@ -12,6 +12,9 @@ public:
     Ref<Image> image;
     float time = 2; ///< Fill gained each second, on top of a fixed step each frame.
 
+    /// Fills the bar in forty even steps that take `time` seconds in all.
+    Routine fillInSteps();
+
 private:
     void onActivate() override;
     void onFrame() override;

@@ -56,6 +56,7 @@ public:
     void UpdateCurrentWeaponAmmo(int amount) { WeaponsAmmo.at(currentWeapon) = amount; }
     /// Adds to a reserve.
     void PickAmmo(int gunId, int amount);
+    void SetAmmo(int gunId, int amount) { PickAmmo(gunId, amount); }
     void AddWeaponAmmos(int amount) { PickAmmo(currentWeapon, amount); }
 
     void playSwithSound();

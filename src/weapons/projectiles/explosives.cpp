@@ -75,10 +75,7 @@ void arrow::onContact(const Contact& contact) {
     }
 
     if (const auto body = contact.collider->body()) body->addForceAt(object().forward() * 100.0f, contact.point);
-    if (const auto zone = hit.get<PartDetector>())
-        zone->ApplyDamage(damage);
-    else if (const auto enemy = hit.root().get<CommonEnemyBehaviour>())
-        enemy->ApplyDamage(damage, "normal", 0.3f, true);
+    hurtEnemyAt(hit, damage);
 }
 
 void GernadeThrow::ThroughIt() {

@@ -2,6 +2,10 @@
 #include "content/enemies/placed_enemies.h"
 #include "content/layers.h"
 #include "content/projectiles/projectiles.h"
+#include "economy/achievements/achievements_manager.h"
+#include "economy/daily/daily_task_manager.h"
+#include "foundation/game_controller.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_mesh.h"
 #include "support/proving_ground.h"
 
@@ -124,6 +128,55 @@ TEST_F(AnimalTest, EverySpeciesCanBeShotInTheBodyAndTheHead) {
         runFor(8);
     }
     EXPECT_EQ(headKills, 1);
+}
+
+TEST_F(AnimalTest, AnAttackerWhoseAlertHasLapsedMustCatchUpBeforeItBitesAgain) {
+    AnimalController& boar = animal("boar", {0, 0, 20});
+    startBattle();
+    alert();
+    ASSERT_TRUE(reaches(boar, State::attacking));
+    runFor(10);
+    player->setPosition({0, 0, -150});
+    runFor(3.1f);
+    const float taken = damageTaken();
+    runFor(8);
+    EXPECT_EQ(damageTaken(), taken);
+}
+
+TEST_F(AnimalTest, OneSetUpToAttackBothGoesForThePlayerAndStopsAtSeventeen) {
+    AnimalController& beast = animal("goat", {0, 0, 40});
+    AnimalModelMeta meta = beast.refModelMeta;
+    meta.modelMetaId = "4_1_3";
+    meta.health = 250;
+    beast.setInitials(meta, {0, 0, 42}, 2);
+    EXPECT_EQ(beast.health, 250);
+    startBattle();
+    alert();
+    ASSERT_TRUE(reaches(beast, State::attacking));
+    EXPECT_NEAR(glm::distance(beast.object().position(), beast.playerPos), 17, 1);
+}
+
+TEST_F(AnimalTest, OnlyTheHuntedSpeciesCountsTowardGoalsAndAnyHeadKillDoes) {
+    const auto progress = [](int type) { return hub().achievementManager->getModelWithType(type)->getProgress(); };
+    TaskModel& task = hub().taskManager->getCurrentDayModel()->dailyTaskModelsList.at(0);
+    task.type = TaskType::animalHunted;
+    task.totalSteps = 5;
+    animal("goat", {0, 0, 10}).ApplyDamage(1000, "Head");
+    EXPECT_EQ(progress(AchievementType::animalHunted), 0);
+    animal("deer", {5, 0, 10}).ApplyDamage(1000, "body");
+    EXPECT_EQ(progress(AchievementType::animalHunted), 1);
+    EXPECT_EQ(progress(AchievementType::animalHeadShot), 1);
+    EXPECT_EQ(task.getProgress(), 1);
+}
+
+TEST_F(AnimalTest, ItsBodyFollowsASlopeWhileItsRootStaysUpright) {
+    addBox("Hillside", {0, 10, 60}, {20, 0.02f, 20}, {-20, 0, 0});
+    AnimalController& goat = animal("goat", {0, 10, 60});
+    goat.agent->setEnabled(false);
+    goat.setEnabled(false);
+    runFor(1.5f);
+    EXPECT_NEAR(angleDifference(0, goat.object().findChild("stance")->angles().x), -20, 1);
+    EXPECT_THAT(goat.object().up(), IsNear(worldUp, 0.001f));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "battle/enemies/enemy_grenade.h"
 #include "battle/enemies/enemy_soldier.h"
+#include "battle/enemies/soldier_animation.h"
 #include "battle/enemies/soldier_look.h"
 #include "battle/stage/enemy_meta.h"
 #include "content/layers.h"
@@ -260,6 +261,46 @@ TEST_F(SoldierTest, ATuningRecordSetsHimUpAndABadIdIsReported) {
         man.setModelFromParams(&meta);
         EXPECT_EQ(takeErrors().size(), 1u) << bad;
         EXPECT_EQ(man.typeId, 4);
+    }
+}
+
+TEST_F(SoldierTest, HePointsHisGunAtAPlayerAboveOrBelowButFiresFromWhereHeDid) {
+    EnemySoldier& man = soldier(1, 1);
+    man.enemyAnimator->TakeAim();
+    runFor(1);
+    const Vec3 origin = man.fireOrigin->position();
+    for (const float height : {9.f, -7.f}) {
+        player->setPosition({0, height, 0});
+        runFor(1);
+        const Vec3 muzzle = at(man, "muzzle"), target = player->position() + worldUp;
+        EXPECT_THAT(at(man, "muzzle", worldForward) - muzzle, IsNear(unit(target - muzzle), 0.1f));
+        EXPECT_THAT(man.fireOrigin->position(), IsNear(origin, 0.05f));
+
+        const Vec3 head = at(man, "head", {0, 0.15f, 0}), way = unit(head - target);
+        const auto hit = raycast({head - way * 2.f, way});
+        ASSERT_TRUE(hit);
+        EXPECT_TRUE(hit->object->get<PartDetector>()) << "his head can still be hit";
+    }
+}
+
+TEST_F(SoldierTest, AnAimMarkLastsASecond) {
+    EnemySoldier& man = soldier(1, 1);
+    man.enemyOnTarget();
+    runFor(0.9f);
+    EXPECT_TRUE(man.isOntarget);
+    runFor(0.2f);
+    EXPECT_FALSE(man.isOntarget);
+}
+
+TEST_F(SoldierTest, ABodyTakesOneOfTheTexturesOnlyWhenAskedTo) {
+    const Picture cloth = Picture::blank(2, 2);
+    for (const bool asked : {false, true}) {
+        SceneObject& body = instantiateInactive(findTemplate("EnemyModels/1/1"));
+        EnemyHeadSelector& looks = *body.get<EnemyHeadSelector>();
+        looks.isTextureChange = asked;
+        looks.bodyTextures = {cloth};
+        body.setActive(true);
+        for (const auto& vest : looks.bodies) EXPECT_EQ(vest->get<MeshRenderer>()->material.picture == cloth, asked);
     }
 }
 

@@ -168,5 +168,18 @@ TEST_F(DragWidgets, FollowADragAcrossThem) {
     EXPECT_LT(angleDifference(0, model.object().angles().y), 0);
 }
 
+TEST_F(Walking, ZoomedItTurnsAndTiltsAThirdAsFastWhetherOrNotAimIsHeld) {
+    rig->get<weaponselector>()->ZoomPressed();
+    for (const bool held : {false, true}) {
+        input().feedButton("Aim", held);
+        step(2);
+        const Vec3 before = walker->mycamera->angles();
+        input().send(MouseTravelEvent{Vec2(240, 120)});
+        step();
+        EXPECT_NEAR(angleDifference(before.y, walker->mycamera->angles().y), 9.6f, 0.05f);
+        EXPECT_NEAR(angleDifference(before.x, walker->mycamera->angles().x), -4.8f, 0.05f);
+    }
+}
+
 } // namespace
 } // namespace redoubt

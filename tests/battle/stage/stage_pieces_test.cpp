@@ -1,11 +1,15 @@
 #include "battle/control/older_settings.h"
+#include "battle/control/score_manager.h"
 #include "battle/player/rig_registry.h"
 #include "battle/stage/animal_meta_inspector.h"
 #include "battle/stage/camera_changes.h"
+#include "battle/stage/kill_kind.h"
 #include "battle/stage/level_organiser.h"
 #include "battle/stage/light_maps.h"
 #include "battle/stage/spawner.h"
 #include "content/rigs/rigs.h"
+#include "foundation/catalogue/mission.h"
+#include "foundation/game_controller.h"
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
 #include "support/battle_test.h"
@@ -103,6 +107,32 @@ TEST_F(StagePieces, OlderRecordsStillLoad) {
     copy.CopyIt(source);
     EXPECT_EQ(copy.model.health, 7);
     EXPECT_EQ(copy.animalTransform, source.animalTransform);
+}
+
+TEST_F(StagePieces, AnOrganiserTakesTheCataloguesFailureLinesOnlyWhenToldTo) {
+    auto& organiser = spawn<LevelOrganiser>();
+    EXPECT_EQ(organiser.getRandomfailedString(), "Value Is Null");
+    step();
+    Stage stage(nullptr);
+    stage.levelFailedStrings = {"Overrun"};
+    stage.levelOrganiserMeta.emplace(nullptr);
+    for (const bool told : {false, true}) {
+        stage.levelOrganiserMeta->shouldReadMeta = told;
+        organiser.setMetaFromJson(&stage);
+        EXPECT_EQ(organiser.getRandomfailedString(), told ? "Overrun" : "You Lost. Try to use MediPacks");
+    }
+}
+
+TEST_F(StagePieces, PointsGoByTheStagesBandAndAddUpByKind) {
+    auto& score = spawn<ScoreManager>();
+    hub().SelectedMission = 3;
+    hub().SelectedLevel = 7;
+    score.SetScoresAccordingToLevel();
+    for (const int kind : {killKind::soldier, killKind::groundVehicle, killKind::helicopter, killKind::objective})
+        score.SetScores(kind);
+    score.calculateScores();
+    EXPECT_EQ(score.getTotalScore(), 68 + 80 + 100);
+    EXPECT_THAT(score.getTotalCoinsEarned(), testing::AllOf(testing::Ge(74), testing::Le(109)));
 }
 
 } // namespace

@@ -206,5 +206,20 @@ TEST_F(RigTest, AnAirStrikeKillsScatteredEnemiesAndSpendsOneStrike) {
     EXPECT_GT(battle().PlayerHealth, 99);
 }
 
+TEST_F(RigTest, AHeldButtonMovesTheBodyOnlyUntilItIsLetGo) {
+    fight(body);
+    PlayerMovementController& movement = *activeRig()->get<PlayerMovementController>();
+    movement.rightDown();
+    runFor(0.3f);
+    movement.rightUp();
+    const float x = activeRig()->position().x;
+    EXPECT_THAT(x, testing::AllOf(testing::Gt(-39.8f), testing::Lt(-37.2f)));
+    runFor(1);
+    EXPECT_EQ(activeRig()->position().x, x);
+    movement.LeftDown();
+    runFor(4);
+    EXPECT_NEAR(activeRig()->position().x, -43, 0.3f);
+}
+
 } // namespace
 } // namespace redoubt

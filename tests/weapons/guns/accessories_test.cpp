@@ -47,7 +47,7 @@ TEST_F(AccessoriesTest, AThirdPersonShotFlashesItsLight) {
     EXPECT_FALSE(weapon.lightOnShot->isEnabled());
 }
 
-TEST_F(AccessoriesTest, TheReloadBarFillsInElevenFrames) {
+TEST_F(AccessoriesTest, TheReloadBarFillsInElevenFramesOrStepByStep) {
     auto& bar = spawn<GunReloadHandler>([](GunReloadHandler& made) {
         made.object().add<Widget>();
         made.image = made.object().add<Image>();
@@ -56,6 +56,10 @@ TEST_F(AccessoriesTest, TheReloadBarFillsInElevenFrames) {
     EXPECT_GT(bar.image->fill(), 0.9f);
     step();
     EXPECT_FALSE(bar.object().isActive());
+
+    spawn<DamageLog>().start(bar.fillInSteps());
+    runFor(1);
+    EXPECT_NEAR(bar.image->fill(), 0.47f, 0.08f);
 }
 
 TEST_F(AccessoriesTest, ARandomSoundIsNeverTheFirst) {

@@ -201,7 +201,9 @@ TEST_F(GunTest, TheBowShootsOnlyWhenDrawnAndTheShieldOnlyWhenDown) {
 }
 
 TEST_F(GunTest, TheFlameBurnsFiveASecondAndBarsInterludes) {
+    inventory->showAIM(true);
     arm("flamethrower", 20, 0);
+    EXPECT_TRUE(inventory->AIM->isActiveSelf()) << "it leaves the crosshair alone";
     hold("Fire1");
     step();
     tap("Melee");

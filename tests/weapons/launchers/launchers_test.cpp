@@ -129,5 +129,17 @@ TEST_F(WeaponPanel, SpendsItsStockAndThenOpensTheStore) {
     EXPECT_TRUE(panel->storePanel->isActive() && !panel->joystic->isActive() && panel->joystic2->isActive());
 }
 
+TEST_F(WeaponPanel, TheLeftArrowLeadsFromHealthBackToTheRockets) {
+    panel->rockets->setActive(false);
+    panel->air_strike_pack->setActive(true);
+    panel->rightClick();
+    EXPECT_TRUE(panel->health_->isActive() && !panel->right->isActive());
+    for (const auto& page : {panel->air_strike_pack, panel->machine_gun, panel->rockets}) {
+        panel->leftClick();
+        EXPECT_TRUE(page->isActive());
+    }
+    EXPECT_TRUE(panel->right->isActive() && !panel->left->isActive());
+}
+
 } // namespace
 } // namespace redoubt

@@ -23,12 +23,16 @@ void addRig(Scene& scene) {
     scene.create("Rigs").add<AllGameControllers>().allControllers = {rig.add<WeaponController>()};
 }
 
-void openRange(Studio& studio) {
-    studio.openScene([](Scene& scene) {
+void openRange(Studio& studio, float slope = 0) {
+    studio.openScene([slope](Scene& scene) {
         addRig(scene);
-        scene.create("Bedrock").add<BoxCollider>(Vec3{200, 2, 200}, Vec3{0, -1, 0});
+        SceneObject& bedrock = scene.create("Bedrock");
+        bedrock.setLocalAngles({0, 0, slope});
+        bedrock.add<BoxCollider>(Vec3{200, 2, 200}, Vec3{0, -1, 0});
     });
-    studio.addGround();
+    SceneObject& ground = studio.addGround();
+    ground.setLocalAngles({0, 0, slope});
+    if (slope != 0) ground.setLocalScale({40, 1, 40});
 }
 
 template <class Enemy>
@@ -76,6 +80,20 @@ void showDistantSoldiers(Studio& studio, const char* light) {
         stand<EnemySoldier>(format("EnemyModels/1/{}", i % 5 + 1), onMeadow(-34 + 2 * i, -125 - 20 * (i % 3)));
     studio.look(onMeadow(-20, -105) + worldUp * 1.7f, onMeadow(-20, -145) + worldUp, 55);
     studio.step(5);
+}
+
+/// Aiming at a player above them, level with them and below them.
+void showLeaning(Studio& studio) {
+    openRange(studio);
+    for (int type = 1; type <= 4; ++type)
+        stand<EnemySoldier>(format("EnemyModels/1/{}", type), {0, 0, 1.9f * (2.5f - type)}).enemyAnimator->TakeAim();
+    studio.resize(800, 300);
+    studio.look({12, 1.4f, 0.3f}, {0, 1.1f, 0.3f}, 14);
+    for (const float height : {200, 60, 0, -110}) {
+        activeRig()->setPosition({0, height, 200});
+        studio.runFor(1);
+        studio.snap();
+    }
 }
 
 void showRagdolls(Studio& studio) {
@@ -131,14 +149,29 @@ void showDestruction(Studio& studio, CommonEnemyBehaviour& enemy, Vec3 from, Vec
     }
 }
 
-void showAnimals(Studio& studio) {
-    openRange(studio);
+/// One of each species, in a row along x that rises by `gradient`.
+std::vector<Ref<AnimalController>> gatherHerd(float gradient, float heading) {
     std::vector<Ref<AnimalController>> herd;
     for (const std::string& species : animalSpecies()) {
-        const Vec3 position{2.4f * (2 - static_cast<float>(herd.size())), 0, 0};
+        const Vec3 position = Vec3{1, gradient, 0} * (2.4f * (2 - static_cast<float>(herd.size())));
         const Template beast{species, [&](SceneObject& root) { buildAnimal(root, species, position); }};
-        herd.push_back(instantiate(beast, position, fromAngles({0, -60, 0})).get<AnimalController>());
+        herd.push_back(instantiate(beast, position, fromAngles({0, heading, 0})).get<AnimalController>());
     }
+    return herd;
+}
+
+void showAnimalsOnASlope(Studio& studio) {
+    constexpr float degrees = 16;
+    openRange(studio, degrees);
+    gatherHerd(std::tan(glm::radians(degrees)), -90);
+    studio.resize(1600, 700);
+    studio.look({0, 1.5f, 14}, {0, 0.9f, 0}, 23);
+    studio.runFor(1);
+}
+
+void showAnimals(Studio& studio) {
+    openRange(studio);
+    const auto herd = gatherHerd(0, -60);
     studio.resize(1600, 420);
     studio.look({0, 2.4f, 14}, {0, 0.9f, 0}, 14.5f);
     for (const float wait : {0.1f, 3.f}) {
@@ -157,6 +190,8 @@ const GalleryWing wing([](Exhibits& exhibits) {
     for (const char* light : {"dusk", "moonlight"})
         exhibits[format("enemies/distant_{}", light)] = [light](Studio& studio) { showDistantSoldiers(studio, light); };
     exhibits["enemies/soldiers"] = showSoldiers;
+    exhibits["enemies/soldiers_leaning"] = showLeaning;
+    exhibits["enemies/animals_on_a_slope"] = showAnimalsOnASlope;
     exhibits["enemies/ragdolls"] = showRagdolls;
     exhibits["enemies/ranger"] = showRanger;
     exhibits["enemies/animals"] = showAnimals;

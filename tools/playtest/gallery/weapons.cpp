@@ -78,7 +78,13 @@ void showWeapon(Studio& studio, int gunId) {
         studio.step(9);
     if (weapon.object().get<flamethrower>()) studio.runFor(0.8f);
     studio.snap();
-    if (!weapon.object().get<Gun>()) return studio.snapStrip(3, 0.25f);
+    if (!weapon.object().get<Gun>()) {
+        studio.snapStrip(loaded ? 2 : 3, 0.25f);
+        if (!loaded) return;
+        studio.runUntil([&] { return loaded->isreloading; });
+        studio.runFor(0.25f);
+        return studio.snap();
+    }
 
     input().feedButton("Fire1", false);
     loaded->currentammo = 0;
