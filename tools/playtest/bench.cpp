@@ -21,6 +21,7 @@
 #include "playtest/battle.h"
 #include "playtest/commands.h"
 #include "playtest/game_run.h"
+#include "playtest/player/player.h"
 
 namespace redoubt {
 namespace {
@@ -93,15 +94,20 @@ public:
         openStage(run, mission, stage);
         draw(run);
         loading.push_back(watch.lap());
-        playBattle(run, [&](const Player&) {
+        for (Player player(seed_, Conduct::fights); frames.size() < battleFrames;) {
+            if (battleHasBegun() && !hub().gameSceneController->isRunning()) break;
+            player.act();
+            // The player's own thinking is no part of a frame.
+            watch.lap();
+            run.step();
             const float step = watch.lap();
             draw(run);
             (battleHasBegun() ? frames : loading).push_back(step + watch.lap());
-            if (!battleHasBegun()) return true;
+            if (loading.size() > battleFrames * 2) throw FatalError("The battle never began");
+            if (!battleHasBegun()) continue;
             steps.push_back(step);
             triangles.push_back(float(run.renderer().statistics().triangles));
-            return frames.size() < battleFrames;
-        });
+        }
         figures_ += format(R"("mission": {}, "stage": {}, "triangles": {:.0f}, )", mission, stage, mean(triangles));
         note("frame_ms_mean", mean(frames));
         note("frame_ms_p99", percentile(frames, 0.99f));
@@ -137,7 +143,8 @@ public:
         run.runFor(5);
         note(format("sim_ms_{}", soldiers), meanTimeOf([&] { run.step(); }));
         if (std::ssize(findAll<CommonEnemyBehaviour>()) != soldiers || !hub().gameSceneController->isRunning())
-            logError("Of {} soldiers, {} fought to the end of the measurement", soldiers, findAll<CommonEnemyBehaviour>().size());
+            logError("Of {} soldiers, {} fought to the end of the measurement", soldiers,
+                     findAll<CommonEnemyBehaviour>().size());
         errors_ += run.errors();
     }
 

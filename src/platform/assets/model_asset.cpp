@@ -100,15 +100,15 @@ void readMaterial(const tinygltf::Model& file, const tinygltf::Material& materia
 
 /// Each corner faces the way of the triangles that it belongs to.
 void deriveNormals(MeshData& mesh) {
+    std::vector<Vec3> sums(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-        auto &a = mesh.vertices[mesh.indices[i]], &b = mesh.vertices[mesh.indices[i + 1]],
-             &c = mesh.vertices[mesh.indices[i + 2]];
-        const Vec3 outward = glm::cross(b.position - a.position, c.position - a.position);
-        for (auto* corner : {&a, &b, &c}) corner->normal += outward;
+        const auto corner = [&](std::size_t which) { return mesh.vertices[mesh.indices[i + which]].position; };
+        const Vec3 outward = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+        for (std::size_t which = 0; which < 3; ++which) sums[mesh.indices[i + which]] += outward;
     }
     // Not `unit`: the triangles of a gun's smallest screw still have a direction.
-    for (auto& vertex : mesh.vertices)
-        vertex.normal = glm::dot(vertex.normal, vertex.normal) > 0 ? glm::normalize(vertex.normal) : worldUp;
+    for (std::size_t i = 0; i < sums.size(); ++i)
+        mesh.vertices[i].normal = packNormal(glm::dot(sums[i], sums[i]) > 0 ? glm::normalize(sums[i]) : worldUp);
 }
 
 MeshData readMesh(const tinygltf::Model& file, const tinygltf::Primitive& primitive) {
@@ -122,12 +122,13 @@ MeshData readMesh(const tinygltf::Model& file, const tinygltf::Primitive& primit
         for (std::size_t i = 0; i < mesh.vertices.size(); ++i) store(mesh.vertices[i], elements.vector(i));
     };
     read("POSITION", [&](auto& vertex, Vec3 value) { mesh.bounds.include(vertex.position = mirrored(value)); });
-    read("NORMAL", [](auto& vertex, Vec3 value) { vertex.normal = mirrored(value); });
+    read("NORMAL", [](auto& vertex, Vec3 value) { vertex.normal = packNormal(unit(mirrored(value))); });
     read("TEXCOORD_0", [](auto& vertex, Vec2 value) { vertex.uv = value; });
-    read("COLOR_0", [](auto& vertex, Color value) { vertex.color = value; });
+    read("COLOR_0", [](auto& vertex, Color value) { vertex.colour = packColour(value); });
 
     if (primitive.indices >= 0) {
         const Elements indices(file, primitive.indices);
+        mesh.indices.reserve(indices.size());
         for (std::size_t i = 0; i < indices.size(); ++i) mesh.indices.push_back(indices.whole(i));
     } else {
         mesh.indices.resize(mesh.vertices.size());

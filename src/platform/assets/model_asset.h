@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/gtc/type_precision.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,13 +9,22 @@
 
 namespace redoubt {
 
+/// A direction of length 1, in 127ths.
+inline glm::i8vec4 packNormal(Vec3 normal) {
+    return {normal * 127.0f + glm::sign(normal) * 0.5f, 0};
+}
+inline glm::u8vec4 packColour(Color colour) {
+    return glm::clamp(colour, 0.0f, 1.0f) * 255.0f + 0.5f;
+}
+
 /// Triangles of one material, in the space of their node.
 struct MeshData {
+    /// Packed, since a place has a million of them.
     struct Vertex {
         Vec3 position;
-        Vec3 normal;
+        glm::i8vec4 normal;
+        glm::u8vec4 colour{255};
         Vec2 uv;
-        Color color{1};
     };
 
     std::vector<Vertex> vertices;

@@ -62,7 +62,8 @@ TEST_F(ModelAssetTest, MirrorsAFileIntoTheGamesSpaceAndBuildsItsTree) {
     const MeshData& mesh = flag.get<MeshRenderer>()->meshes()[0];
     const auto corner = [&](int which) { return mesh.vertices[mesh.indices[which]].position; };
     EXPECT_EQ(mesh.bounds.min.x, -1);
-    EXPECT_THAT(glm::cross(corner(1) - corner(0), corner(2) - corner(0)), IsNear(mesh.vertices[0].normal, 0.001f));
+    EXPECT_THAT(glm::cross(corner(1) - corner(0), corner(2) - corner(0)),
+                IsNear(Vec3(mesh.vertices[0].normal) / 127.0f, 0.001f));
 }
 
 TEST_F(ModelAssetTest, AMissingOrDamagedFileIsFatalAndNamed) {

@@ -188,10 +188,9 @@ void main() {
 
 constexpr const char* shadowVertex = R"(
 layout(location = 0) in vec3 position;
-uniform mat4 modelToMap;
 
 void main() {
-    gl_Position = modelToMap * vec4(position, 1.0);
+    gl_Position = vec4(position, 1.0);
 }
 )";
 

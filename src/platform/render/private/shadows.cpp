@@ -14,6 +14,7 @@ constexpr glm::ivec2 fixedMapSize{3072, 2048};
 /// Their texture holds the near map, the far map and a successor to either, one above another.
 constexpr int fixedMapCount = 3;
 constexpr int stripsPerMap = 16;
+constexpr std::size_t trianglesPerDraw = 4000;
 constexpr int movingMapSize = 1024;
 constexpr float depthRange = 1100;
 /// A map is drawn afresh once the camera has gone this share of its reach from its centre.
@@ -57,7 +58,6 @@ struct CellRange {
 
 Shadows::Shadows()
     : program_("", shaders::shadowVertex, shaders::shadowFragment),
-      modelToMap_(program_.location("modelToMap")),
       fixedCanvas_({fixedMapSize.x, fixedMapSize.y * fixedMapCount}, GL_DEPTH_COMPONENT16),
       movingCanvas_(glm::ivec2(movingMapSize), GL_DEPTH_COMPONENT16),
       near_{.texels = {0, 0, fixedMapSize}, .reach = 52, .headroom = 12},
@@ -138,39 +138,41 @@ std::vector<Bounds> Shadows::draw(const Map& map, int strip, int strips, const V
     const Mat4 worldToMap = clipSpaceOf(placement) * worldToSun_;
     const Frustum frustum(worldToMap);
 
-    // Most of a soldier's triangles fall between the texels.
-    Occlusion sieve;
-    if (view.frugal) sieve.beginWithoutDepth({area.z, area.w});
-    triangles_.clear();
-
-    std::vector<Bounds> footprints;
-    std::vector<std::pair<const Surface*, TriangleList::Run>> runs;
-    for (const Surface& surface : surfaces.all()) {
-        if (surface.fixed != fixed || !surface.castsShadows || !view.shows(surface.layer)) continue;
-        if (surface.isTransparent() || !frustum.touches(surface.bounds)) continue;
-        const float tolerance = fixed ? 0 : std::max(view.distanceTo(surface.bounds), 6.0f) * movingDetail;
-        auto run = surface.addTo(triangles_, {toSun_, 0}, tolerance);
-        if (view.frugal) triangles_.thin(run, worldToMap * *surface.toWorld, sieve, false);
-        if (run.count == 0) continue;
-        runs.emplace_back(&surface, run);
-        footprints.push_back(surface.bounds.transformed(worldToMap));
-    }
-    stream.submit(triangles_);
-    if (!fixed && runs.empty()) return {};
-
     glBindFramebuffer(GL_FRAMEBUFFER, (fixed ? fixedCanvas_ : movingCanvas_).framebuffer());
     glViewport(area.x, area.y, area.z, area.w);
     glScissor(area.x, area.y, area.z, area.w);
     glEnable(GL_SCISSOR_TEST);
     glClear(GL_DEPTH_BUFFER_BIT);
     glScissor(map.texels.x + margin, map.texels.y + margin, map.texels.z - 2 * margin, map.texels.w - 2 * margin);
-    for (const auto& [surface, run] : runs) {
-        const Mat4 modelToMap = worldToMap * *surface->toWorld;
-        glUniformMatrix4fv(modelToMap_, 1, GL_FALSE, &modelToMap[0].x);
-        stream.draw(run);
+
+    // Most of a soldier's triangles fall between the texels.
+    Occlusion texels;
+    texels.beginWithoutDepth({area.z, area.w});
+    std::vector<Bounds> footprints;
+    for (const Surface& surface : surfaces.all()) {
+        if (surface.fixed != fixed || !surface.castsShadows || !view.shows(surface.layer)) continue;
+        if (!frustum.touches(surface.bounds) || surface.isTransparent()) continue;
+        const float tolerance = fixed ? 0 : std::max(view.distanceTo(surface.bounds), 6.0f) * movingDetail;
+        const Mat4 toMap = worldToMap * *surface.toWorld;
+        const std::size_t firstVertex = casters_.vertices.size();
+        if (surface.addTo(casters_, {toSun_, 0}, tolerance, {{texels, toMap, false}}).count == 0) continue;
+
+        // Placed here, the casters need only one draw between them.
+        Bounds& footprint = footprints.emplace_back();
+        for (SurfaceVertex& vertex : std::span(casters_.vertices).subspan(firstVertex))
+            footprint.include(vertex.position = toMap * Vec4(vertex.position, 1));
+        if (casters_.triangles.size() > trianglesPerDraw) drawCasters(stream);
     }
+    drawCasters(stream);
     glDisable(GL_SCISSOR_TEST);
     return footprints;
+}
+
+void Shadows::drawCasters(TriangleStream& stream) {
+    if (casters_.triangles.empty()) return;
+    stream.submit(casters_);
+    stream.draw({0, casters_.triangles.size()});
+    casters_.clear();
 }
 
 bool Shadows::movingShadowMayFallOn(const Surface& surface) const {

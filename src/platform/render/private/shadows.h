@@ -49,15 +49,15 @@ private:
     /// Draws one of so many level strips of a map, and returns where its casters lie in the map.
     std::vector<Bounds> draw(const Map& map, int strip, int strips, const View& view, const Surfaces& surfaces,
                              TriangleStream& stream);
+    void drawCasters(TriangleStream& stream);
 
     gl::Program program_;
-    GLint modelToMap_;
     gl::Canvas fixedCanvas_;
     gl::Canvas movingCanvas_;
     Map near_, far_, moving_;
     glm::ivec4 spareTexels_;
     std::optional<Successor> successor_;
-    TriangleList triangles_;
+    TriangleList casters_;
 
     Vec3 toSun_;
     Mat4 worldToSun_{1}; ///< To metres across the sun's view, and depth from 0 to 1.

@@ -81,12 +81,15 @@ void SurfacePass::prepare(const View& view, const Surfaces& surfaces) {
 
 SurfacePass::Helping SurfacePass::chooseHelping(std::span<const Seen>& waiting, bool solid) {
     Helping helping;
-    TriangleList& list = helping.triangles;
-    for (; !waiting.empty() && list.all().size() < trianglesPerHelping; waiting = waiting.subspan(1)) {
+    TriangleList& list = helping.list;
+    list.vertices.reserve(trianglesPerHelping * 3);
+    for (; !waiting.empty() && list.triangles.size() < trianglesPerHelping; waiting = waiting.subspan(1)) {
         const Surface& surface = *waiting.front().surface;
         if (view_->frugal && occlusion_.hides(surface.bounds, view_->viewProjection)) continue;
-        auto run = surface.addTo(list, {view_->eye, 1}, waiting.front().distance * view_->pixelSize * finestDetail);
-        if (view_->frugal) list.thin(run, view_->viewProjection * *surface.toWorld, occlusion_, solid);
+        std::optional<TriangleList::Sieve> sieve;
+        if (view_->frugal) sieve.emplace(occlusion_, view_->viewProjection * *surface.toWorld, solid);
+        const float tolerance = waiting.front().distance * view_->pixelSize * finestDetail;
+        const auto run = surface.addTo(list, {view_->eye, 1}, tolerance, sieve);
         if (run.count == 0) continue;
 
         // Details are modelled after what they lie on, which need not be coloured under them.
@@ -94,21 +97,41 @@ SurfacePass::Helping SurfacePass::chooseHelping(std::span<const Seen>& waiting, 
         const Draw whole{&surface, run, featuresOf(surface)};
         solid && view_->frugal ? addByShadows(helping, whole) : helping.draws.push_back(whole);
     }
-    if (solid) std::ranges::stable_sort(helping.draws, {}, &Draw::features);
+    if (solid) joinAlikeDraws(helping);
     return helping;
+}
+
+void SurfacePass::joinAlikeDraws(Helping& helping) {
+    const auto look = [](const Draw& draw) {
+        const Surface& surface = *draw.surface;
+        return std::tuple(draw.features, surface.toWorld, surface.material, surface.source, surface.lightMap);
+    };
+    std::ranges::stable_sort(helping.draws, {}, &Draw::features);
+    std::vector<TriangleList::Triangle> triangles;
+    triangles.reserve(helping.list.triangles.size());
+    std::vector<Draw> joined;
+    for (const Draw& draw : helping.draws) {
+        // Each surface has lights of its own.
+        if (joined.empty() || look(joined.back()) != look(draw) || draw.features & (oneLight | manyLights))
+            joined.push_back({draw.surface, {triangles.size(), 0}, draw.features});
+        const auto own = helping.list.of(draw.run);
+        triangles.insert(triangles.end(), own.begin(), own.end());
+        joined.back().run.count += own.size();
+    }
+    helping.list.triangles = std::move(triangles);
+    helping.draws = std::move(joined);
 }
 
 // Reading the shadow maps is half of a pixel's cost, and most triangles need one map or neither.
 void SurfacePass::addByShadows(Helping& helping, Draw rest) const {
     const auto splitOff = [&](int needless, auto&& canDoWithout) {
-        const auto others = std::ranges::stable_partition(helping.triangles.of(rest.run), canDoWithout);
+        const auto others = std::ranges::stable_partition(helping.list.of(rest.run), canDoWithout);
         const std::size_t count = rest.run.count - others.size();
-        if (count > 0)
-            helping.draws.push_back({rest.surface, {rest.run.level, rest.run.first, count}, rest.features & ~needless});
+        if (count > 0) helping.draws.push_back({rest.surface, {rest.run.first, count}, rest.features & ~needless});
         rest.run.first += count;
         rest.run.count -= count;
     };
-    const auto& vertices = rest.run.level->geometry.vertices;
+    const auto& vertices = helping.list.vertices;
     const Mat4& toWorld = *rest.surface->toWorld;
 
     if (rest.surface->fixed) {
@@ -174,11 +197,11 @@ void SurfacePass::drawAll(std::span<const Seen> surfaces, bool solid) {
 
 void SurfacePass::draw(const Helping& helping) {
     if (helping.draws.empty()) return;
-    stream_.submit(helping.triangles);
+    stream_.submit(helping.list);
     const Draw& first = helping.draws.front();
     for (const Draw& one : helping.draws) draw(one);
     if (view_->shadowed && !(first.features & blended) && !std::exchange(rehearsed_, true)) rehearse(first);
-    if (view_->frugal && helping.triangles.all().size() > trianglesPerHelping / 4) glFlush();
+    if (view_->frugal && helping.list.triangles.size() > trianglesPerHelping / 4) glFlush();
 }
 
 int SurfacePass::featuresOf(const Surface& surface) const {
@@ -227,7 +250,7 @@ void SurfacePass::describeLights(const Shader& shader, const Surface& surface) c
 // Drivers finish a shader at its first use, which would otherwise stall the first shot of a battle. A triangle
 // that has been drawn already fails the depth test, so nothing of this shows.
 void SurfacePass::rehearse(const Draw& any) {
-    const TriangleList::Run sample{any.run.level, any.run.first, 1};
+    const TriangleList::Run sample{any.run.first, 1};
     for (const int lights : std::initializer_list<int>{0, oneLight, manyLights})
         for (const int sun : std::initializer_list<int>{0, sunlit, sunlit | movingShadows})
             if ((sun || view_->frugal) && !shaders_[lights | sun]) draw({any.surface, sample, lights | sun});

@@ -50,7 +50,7 @@ private:
     };
     /// As much as is handed to the driver at a time.
     struct Helping {
-        TriangleList triangles;
+        TriangleList list;
         std::vector<Draw> draws;
     };
 
@@ -58,6 +58,7 @@ private:
     /// Takes surfaces from the front of `waiting`. It may run on another thread.
     Helping chooseHelping(std::span<const Seen>& waiting, bool solid);
     void addByShadows(Helping& helping, Draw whole) const;
+    static void joinAlikeDraws(Helping& helping);
     int featuresOf(const Surface& surface) const;
 
     void drawAll(std::span<const Seen> surfaces, bool solid);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_inverse.hpp>
+#include <unordered_set>
 
 #include "platform/scene/find.h"
 
@@ -17,9 +18,16 @@ const Material plainMaterial;
 void append(Geometry& geometry, const MeshData& mesh, const Mat4& toWorld) {
     const auto first = std::uint32_t(geometry.vertices.size());
     const glm::mat3 turnNormal = glm::inverseTranspose(glm::mat3(toWorld));
-    for (const auto& vertex : mesh.vertices)
-        geometry.vertices.push_back({toWorld * Vec4(vertex.position, 1), packNormal(unit(turnNormal * vertex.normal)),
-                                     packColour(vertex.color * mesh.tint), vertex.uv});
+    geometry.vertices.insert(geometry.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+    const auto added = std::span(geometry.vertices).subspan(first);
+    if (mesh.tint != Color(1))
+        for (auto& vertex : added) vertex.colour = packColour(Color(vertex.colour) / 255.0f * mesh.tint);
+    if (toWorld != unmoved) {
+        for (auto& vertex : added) {
+            vertex.position = toWorld * Vec4(vertex.position, 1);
+            vertex.normal = packNormal(unit(turnNormal * Vec3(vertex.normal)));
+        }
+    }
 
     const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0;
     for (std::size_t i = 0; i < mesh.indices.size(); ++i)
@@ -58,16 +66,17 @@ bool Surface::isInRangeOf(Vec3 eye) const {
     return distance >= nearest && distance < farthest;
 }
 
-TriangleList::Run Surface::addTo(TriangleList& list, Vec4 eye, float tolerance) const {
+TriangleList::Run Surface::addTo(TriangleList& list, Vec4 eye, float tolerance,
+                                 const std::optional<TriangleList::Sieve>& sieve) const {
     const Mat4& matrix = *toWorld;
     const float scale = std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
     return list.add(mesh->level(tolerance / scale),
-                    source->doubleSided ? TriangleList::everywhere : glm::affineInverse(matrix) * eye);
+                    source->doubleSided ? TriangleList::everywhere : glm::affineInverse(matrix) * eye, sieve);
 }
 
 void Surfaces::gather() {
     all_.clear();
-    fixedSignature_ = 0;
+    const auto earlierSignature = std::exchange(fixedSignature_, 0);
     std::uint64_t mergedSignature = 0;
     std::vector<const MeshRenderer*> mergeable;
     for (const auto& renderer : findAll<MeshRenderer>()) {
@@ -82,12 +91,20 @@ void Surfaces::gather() {
     }
     if (std::exchange(mergedSignature_, mergedSignature) != mergedSignature) merge(mergeable);
     all_.insert(all_.end(), merged_.begin(), merged_.end());
+    if (fixedSignature_ != earlierSignature) forgetUnusedScenery();
+}
+
+void Surfaces::forgetUnusedScenery() {
+    std::unordered_set<const MeshData*> used;
+    for (const Surface& surface : all_) used.insert(surface.source);
+    // What is small may be waiting in a pool, and costs little to keep.
+    std::erase_if(pieces_, [&](const auto& entry) { return entry.second.size() > 1 && !used.contains(entry.first); });
 }
 
 void Surfaces::addAlone(const MeshRenderer& renderer) {
     const Mat4& toWorld = renderer.object().worldMatrix();
     for (const MeshData& mesh : renderer.meshes())
-        for (GpuMesh& piece : piecesOf(mesh))
+        for (DetailLevels& piece : piecesOf(mesh))
             all_.push_back({&piece, &mesh, &renderer.material, &toWorld, piece.bounds().transformed(toWorld),
                             renderer.object().layer(), renderer.fixed, renderer.castsShadows && renderer.nearest == 0,
                             renderer.nearest, renderer.farthest, renderer.lightMap});
@@ -119,7 +136,7 @@ void Surfaces::merge(const std::vector<const MeshRenderer*>& renderers) {
     }
 }
 
-std::vector<GpuMesh>& Surfaces::piecesOf(const MeshData& mesh) {
+std::vector<DetailLevels>& Surfaces::piecesOf(const MeshData& mesh) {
     const auto [entry, isNew] = pieces_.try_emplace(&mesh);
     if (isNew) {
         Geometry whole;

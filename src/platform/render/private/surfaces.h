@@ -10,7 +10,7 @@ namespace redoubt {
 
 /// One mesh as it stands in the world in this frame.
 struct Surface {
-    GpuMesh* mesh;
+    DetailLevels* mesh;
     const MeshData* source; ///< For what it was modelled with.
     const Material* material;
     const Mat4* toWorld;
@@ -25,7 +25,8 @@ struct Surface {
     bool isTransparent() const;
     bool isInRangeOf(Vec3 eye) const;
     /// Adds the triangles that face `eye`, without the detail below `tolerance`; both are in the world.
-    TriangleList::Run addTo(TriangleList& list, Vec4 eye, float tolerance) const;
+    TriangleList::Run addTo(TriangleList& list, Vec4 eye, float tolerance,
+                            const std::optional<TriangleList::Sieve>& sieve) const;
 };
 
 /// All that the active mesh renderers show. Large meshes are cut up so that they can be culled, and small fixed ones
@@ -40,15 +41,16 @@ public:
 
 private:
     void addAlone(const MeshRenderer& renderer);
+    void forgetUnusedScenery();
     void merge(const std::vector<const MeshRenderer*>& renderers);
-    std::vector<GpuMesh>& piecesOf(const MeshData& mesh);
+    std::vector<DetailLevels>& piecesOf(const MeshData& mesh);
 
     std::vector<Surface> all_;
     std::uint64_t fixedSignature_ = 0;
-    std::unordered_map<const MeshData*, std::vector<GpuMesh>> pieces_;
+    std::unordered_map<const MeshData*, std::vector<DetailLevels>> pieces_;
 
     std::uint64_t mergedSignature_ = 0;
-    std::deque<GpuMesh> mergedMeshes_;
+    std::deque<DetailLevels> mergedMeshes_;
     std::vector<Surface> merged_;
 };
 

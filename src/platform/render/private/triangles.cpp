@@ -1,17 +1,16 @@
 #include "platform/render/private/triangles.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/render/private/occlusion.h"
 
 namespace redoubt {
 
-TriangleList::Run TriangleList::add(GpuMesh::Level& level, Vec4 eye) {
+std::span<const TriangleList::Triangle> TriangleList::facing(DetailLevels::Level& level, Vec4 eye) {
     const auto& planes = level.planes();
-    if (triangles_.size() < used_ + planes.size()) triangles_.resize((used_ + planes.size()) * 2);
-
-    Triangle* const first = triangles_.data() + used_;
-    Triangle* next = first;
+    facing_.resize(std::max(facing_.size(), planes.size()));
+    Triangle* next = facing_.data();
     const std::uint32_t* corners = level.geometry.indices.data();
     for (const Vec4& plane : planes) {
         // Always written and only sometimes kept: a branch here would be guessed wrong half the time.
@@ -19,32 +18,54 @@ TriangleList::Run TriangleList::add(GpuMesh::Level& level, Vec4 eye) {
         next += glm::dot(plane, eye) >= 0;
         corners += 3;
     }
-    const Run run{&level, used_, std::size_t(next - first)};
-    used_ += run.count;
-    return run;
+    return {facing_.data(), next};
 }
 
-void TriangleList::thin(Run& run, const Mat4& toClip, Occlusion& occlusion, bool solid) {
-    const SurfaceVertex* const vertices = run.level->geometry.vertices.data();
+TriangleList::Run TriangleList::add(DetailLevels::Level& level, Vec4 eye, const std::optional<Sieve>& sieve) {
+    constexpr std::uint32_t uncopied = ~0u;
+    const auto& source = level.geometry.vertices;
+    copies_.assign(source.size(), uncopied);
+    const auto copyOf = [&](std::uint32_t vertex) {
+        if (copies_[vertex] == uncopied) {
+            copies_[vertex] = std::uint32_t(vertices.size());
+            vertices.push_back(source[vertex]);
+        }
+        return copies_[vertex];
+    };
     const auto project = [&](std::uint32_t vertex) {
-        const Vec3& position = vertices[vertex].position;
+        const Vec3& position = source[vertex].position;
+        const Mat4& toClip = sieve->toClip;
         return toClip[0] * position.x + toClip[1] * position.y + toClip[2] * position.z + toClip[3];
     };
-    used_ = run.first;
-    for (const Triangle triangle : of(run))
-        if (occlusion.offer(project(triangle[0]), project(triangle[1]), project(triangle[2]), solid))
-            triangles_[used_++] = triangle;
-    run.count = used_ - run.first;
+
+    const std::size_t first = triangles.size();
+    for (const auto& [a, b, c] : facing(level, eye))
+        if (!sieve || sieve->occlusion.offer(project(a), project(b), project(c), sieve->solid))
+            triangles.push_back({copyOf(a), copyOf(b), copyOf(c)});
+    return {first, triangles.size() - first};
+}
+
+void TriangleList::clear() {
+    triangles.clear();
+    vertices.clear();
+}
+
+TriangleStream::TriangleStream() {
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    gl::setAttribute(0, 3, GL_FLOAT, sizeof(SurfaceVertex), offsetof(SurfaceVertex, position));
+    gl::setAttribute(1, 4, GL_BYTE, sizeof(SurfaceVertex), offsetof(SurfaceVertex, normal));
+    gl::setAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(SurfaceVertex), offsetof(SurfaceVertex, colour));
+    gl::setAttribute(3, 2, GL_FLOAT, sizeof(SurfaceVertex), offsetof(SurfaceVertex, uv));
 }
 
 void TriangleStream::submit(const TriangleList& list) {
-    glBindVertexArray(0);
-    gl::fill(GL_ELEMENT_ARRAY_BUFFER, buffer_, list.all(), GL_STREAM_DRAW);
+    glBindVertexArray(layout_);
+    gl::fill<SurfaceVertex>(GL_ARRAY_BUFFER, vertices_, list.vertices, GL_STREAM_DRAW);
+    gl::fill<TriangleList::Triangle>(GL_ELEMENT_ARRAY_BUFFER, indices_, list.triangles, GL_STREAM_DRAW);
 }
 
-void TriangleStream::draw(const TriangleList::Run& run) {
-    run.level->bind();
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer_);
+void TriangleStream::draw(TriangleList::Run run) {
     glDrawElements(GL_TRIANGLES, GLsizei(run.count * 3), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(run.first * sizeof(TriangleList::Triangle)));
     trianglesDrawn += run.count;

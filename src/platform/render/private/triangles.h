@@ -1,6 +1,9 @@
 #pragma once
 
-#include "platform/render/private/gpu_mesh.h"
+#include <optional>
+
+#include "platform/render/private/detail_levels.h"
+#include "platform/render/private/gl_objects.h"
 
 namespace redoubt {
 
@@ -11,42 +14,54 @@ class Occlusion;
 class TriangleList {
 public:
     using Triangle = std::array<std::uint32_t, 3>;
-    /// Neighbours in the list that come from one mesh.
+    /// Neighbours in the list.
     struct Run {
-        GpuMesh::Level* level;
         std::size_t first;
         std::size_t count;
+    };
+    /// What takes out the triangles that cannot show.
+    struct Sieve {
+        Occlusion& occlusion;
+        Mat4 toClip; ///< From the mesh's space.
+        bool solid;
     };
 
     /// An `eye` that keeps both sides.
     static inline const Vec4 everywhere{0};
 
     /// `eye` is in the mesh's space: a point, or with w = 0 the way toward one that is endlessly far.
-    Run add(GpuMesh::Level& level, Vec4 eye);
-    /// Takes out of the run that was added last the triangles that cannot show.
-    void thin(Run& run, const Mat4& toClip, Occlusion& occlusion, bool solid);
-    void clear() { used_ = 0; }
+    Run add(DetailLevels::Level& level, Vec4 eye, const std::optional<Sieve>& sieve);
+    void clear();
 
-    std::span<Triangle> of(const Run& run) { return {triangles_.data() + run.first, run.count}; }
-    std::span<const Triangle> all() const { return {triangles_.data(), used_}; }
+    std::span<Triangle> of(Run run) { return std::span(triangles).subspan(run.first, run.count); }
+
+    std::vector<Triangle> triangles;
+    /// Only those that the triangles use. The driver keeps no copy of whole meshes, which would double their memory.
+    std::vector<SurfaceVertex> vertices;
 
 private:
-    std::vector<Triangle> triangles_;
-    std::size_t used_ = 0;
+    std::span<const Triangle> facing(DetailLevels::Level& level, Vec4 eye);
+
+    std::vector<Triangle> facing_;
+    std::vector<std::uint32_t> copies_; ///< Where each vertex of the mesh being added lies in `vertices`.
 };
 
 /// Hands lists of triangles to the driver, and counts what is drawn from them.
 class TriangleStream {
 public:
+    TriangleStream();
+
     void submit(const TriangleList& list);
     /// A run of the list that was submitted last.
-    void draw(const TriangleList::Run& run);
+    void draw(TriangleList::Run run);
 
     std::size_t trianglesDrawn = 0;
     std::size_t draws = 0;
 
 private:
-    gl::Buffer buffer_;
+    gl::VertexArray layout_;
+    gl::Buffer vertices_;
+    gl::Buffer indices_;
 };
 
 } // namespace redoubt

@@ -1,10 +1,10 @@
-#include "platform/render/private/gpu_mesh.h"
+#include "platform/render/private/detail_levels.h"
 
 #include <algorithm>
 
 namespace redoubt {
 
-const std::vector<Vec4>& GpuMesh::Level::planes() {
+const std::vector<Vec4>& DetailLevels::Level::planes() {
     if (!planes_.empty()) return planes_;
     planes_.reserve(geometry.indices.size() / 3);
     for (std::size_t i = 0; i < geometry.indices.size(); i += 3) {
@@ -15,22 +15,12 @@ const std::vector<Vec4>& GpuMesh::Level::planes() {
     return planes_;
 }
 
-void GpuMesh::Level::bind() {
-    if (upload_) return glBindVertexArray(upload_->layout);
-    glBindVertexArray(upload_.emplace(Upload()).layout);
-    gl::fill<SurfaceVertex>(GL_ARRAY_BUFFER, upload_->vertices, geometry.vertices, GL_STATIC_DRAW);
-    gl::setAttribute(0, 3, GL_FLOAT, sizeof(SurfaceVertex), offsetof(SurfaceVertex, position));
-    gl::setAttribute(1, 4, GL_BYTE, sizeof(SurfaceVertex), offsetof(SurfaceVertex, normal));
-    gl::setAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(SurfaceVertex), offsetof(SurfaceVertex, colour));
-    gl::setAttribute(3, 2, GL_FLOAT, sizeof(SurfaceVertex), offsetof(SurfaceVertex, uv));
-}
-
-GpuMesh::GpuMesh(Geometry geometry) {
+DetailLevels::DetailLevels(Geometry geometry) {
     for (const SurfaceVertex& vertex : geometry.vertices) bounds_.include(vertex.position);
     levels_[0] = std::make_shared<Level>(std::move(geometry));
 }
 
-GpuMesh::Level& GpuMesh::level(float tolerance) {
+DetailLevels::Level& DetailLevels::level(float tolerance) {
     const auto index = std::ranges::upper_bound(grains, std::max(0.0f, tolerance)) - grains.begin() - 1;
     auto& level = levels_[index];
     if (level) return *level;

@@ -1,15 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "platform/render/private/geometry.h"
-#include "platform/render/private/gl_objects.h"
 
 namespace redoubt {
 
 /// Geometry that is ready to draw, in several levels of detail, each made when it is first wanted.
-class GpuMesh {
+class DetailLevels {
 public:
     class Level {
     public:
@@ -19,20 +17,12 @@ public:
 
         /// One for each triangle.
         const std::vector<Vec4>& planes();
-        /// Hands the vertices to the driver, the first time. Nothing else in a mesh needs OpenGL's thread.
-        void bind();
 
     private:
-        struct Upload {
-            gl::Buffer vertices;
-            gl::VertexArray layout;
-        };
-
         std::vector<Vec4> planes_;
-        std::optional<Upload> upload_;
     };
 
-    explicit GpuMesh(Geometry geometry);
+    explicit DetailLevels(Geometry geometry);
 
     const Bounds& bounds() const { return bounds_; }
     /// The coarsest level that departs from the true shape by no more than about `tolerance`.
