@@ -19,7 +19,8 @@ public:
     ///     button.clicked.connect(hud, &UIController::ButtonClicks, "Pause");
     template <class Receiver, class Operation, class... Bound>
     void connect(Receiver& receiver, Operation operation, Bound... bound) {
-        connect([target = Ref<Receiver>(receiver), operation, bound...]([[maybe_unused]] Arguments... arguments) {
+        connect([target = Ref<Receiver>(receiver), operation,
+                 ... bound = std::move(bound)]([[maybe_unused]] Arguments... arguments) {
             if (!target) return;
             if constexpr (std::is_invocable_v<Operation, Receiver&, Bound..., Arguments...>)
                 std::invoke(operation, *target, bound..., arguments...);

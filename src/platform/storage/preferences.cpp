@@ -42,7 +42,8 @@ template <class T>
 T Preferences::get(std::string_view key, T fallback) const {
     const auto found = values_.find(key);
     const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : std::move(fallback);
+    if (value) return *value;
+    return fallback;
 }
 
 int Preferences::getInt(std::string_view key, int fallback) const {

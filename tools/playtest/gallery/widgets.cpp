@@ -34,8 +34,7 @@ void addWriting(SceneObject& sheet) {
     SceneObject& box = panel(sheet, "Writing", at(anchor::topRight, {-margin, -margin}, {600, 470}));
     title(box, "Größe · Шрифт · 文字");
     const char* samples[] = {
-        "Hold the bridge until <color=#ffb02e>the convoy</color> has crossed, then fall back to the fortress on the "
-        "ridge.",
+        "Hold the bridge until <color=#ffb02e>the convoy</color> has crossed, then fall back to the fortress.",
         "Удерживайте мост, пока не пройдёт колонна, затем отходите к крепости на хребте.",
         "守住大桥，直到车队通过，然后撤回山脊上的要塞。敌人的坦克正从北方逼近，务必小心。",
         "輸送隊が渡り終えるまで橋を守り、その後、尾根の要塞へ後退せよ。敵の戦車に注意。",
