@@ -205,6 +205,7 @@ ModelAsset readModel(std::string_view name, const std::filesystem::path& path) {
     require(parsed && !file.scenes.empty(), "it is not a whole glTF file");
 
     ModelAsset model{std::string(name)};
+    model.nodes.reserve(file.nodes.size());
     for (const int root : file.scenes.at(std::max(file.defaultScene, 0)).nodes) readTree(file, root, -1, model.nodes);
     for (const auto& animation : file.animations) model.clips.push_back(readClip(file, animation));
     return model;

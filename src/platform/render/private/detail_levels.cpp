@@ -6,18 +6,18 @@ namespace redoubt {
 
 const std::vector<Vec4>& DetailLevels::Level::planes() {
     if (!planes_.empty()) return planes_;
-    planes_.reserve(geometry.indices.size() / 3);
-    for (std::size_t i = 0; i < geometry.indices.size(); i += 3) {
-        const auto corner = [&](std::size_t which) { return geometry.vertices[geometry.indices[i + which]].position; };
+    planes_.reserve(own_.indices.size() / 3);
+    for (std::size_t i = 0; i < own_.indices.size(); i += 3) {
+        const auto corner = [&](std::size_t which) { return vertices_[own_.indices[i + which]].position; };
         const Vec3 outward = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
         planes_.emplace_back(outward, -glm::dot(outward, corner(0)));
     }
     return planes_;
 }
 
-DetailLevels::DetailLevels(Geometry geometry) {
-    for (const SurfaceVertex& vertex : geometry.vertices) bounds_.include(vertex.position);
-    levels_[0] = std::make_shared<Level>(std::move(geometry));
+DetailLevels::DetailLevels(std::span<const SurfaceVertex> vertices, std::vector<std::uint32_t> indices) {
+    for (const std::uint32_t vertex : indices) bounds_.include(vertices[vertex].position);
+    levels_[0] = std::make_shared<Level>(vertices, std::move(indices));
 }
 
 DetailLevels::Level& DetailLevels::level(float tolerance) {
@@ -25,7 +25,7 @@ DetailLevels::Level& DetailLevels::level(float tolerance) {
     auto& level = levels_[index];
     if (level) return *level;
 
-    const Geometry& whole = levels_[0]->geometry;
+    const GeometryView whole = levels_[0]->geometry();
     Geometry coarse = simplified(whole, grains[index]);
     constexpr float worthKeeping = 0.9f;
     const bool kept = float(coarse.indices.size()) < float(whole.indices.size()) * worthKeeping;

@@ -11,18 +11,23 @@ class DetailLevels {
 public:
     class Level {
     public:
-        explicit Level(Geometry geometry) : geometry(std::move(geometry)) {}
+        explicit Level(Geometry own) : own_(std::move(own)), vertices_(own_.vertices) {}
+        Level(std::span<const SurfaceVertex> vertices, std::vector<std::uint32_t> indices)
+            : own_{{}, std::move(indices)}, vertices_(vertices) {}
+        Level(const Level&) = delete;
 
-        const Geometry geometry;
-
+        GeometryView geometry() const { return {vertices_, own_.indices}; }
         /// One for each triangle.
         const std::vector<Vec4>& planes();
 
     private:
+        Geometry own_;
+        std::span<const SurfaceVertex> vertices_;
         std::vector<Vec4> planes_;
     };
 
-    explicit DetailLevels(Geometry geometry);
+    /// The vertices are not copied, and must outlast this.
+    DetailLevels(std::span<const SurfaceVertex> vertices, std::vector<std::uint32_t> indices);
 
     const Bounds& bounds() const { return bounds_; }
     /// The coarsest level that departs from the true shape by no more than about `tolerance`.

@@ -69,41 +69,26 @@ std::vector<std::uint32_t> cluster(const Geometry& geometry, const std::vector<s
     return representatives(keys);
 }
 
-/// Copies triangles out of some geometry, with only the vertices that they use.
-class Extractor {
-public:
-    explicit Extractor(const Geometry& source) : source_(source), copies_(source.vertices.size(), unassigned) {}
-
-    Geometry extract(std::span<const std::uint32_t> triangles) {
-        Geometry result;
-        result.indices.reserve(triangles.size() * 3);
-        for (const std::uint32_t triangle : triangles) {
-            for (const std::uint32_t vertex : cornersOf(triangle)) {
-                if (copies_[vertex] == unassigned) {
-                    copies_[vertex] = std::uint32_t(result.vertices.size());
-                    result.vertices.push_back(source_.vertices[vertex]);
-                }
-                result.indices.push_back(copies_[vertex]);
-            }
+/// A copy with only the vertices that the triangles use.
+Geometry compacted(GeometryView source) {
+    Geometry result;
+    result.indices.reserve(source.indices.size());
+    std::vector<std::uint32_t> copies(source.vertices.size(), unassigned);
+    for (const std::uint32_t vertex : source.indices) {
+        if (copies[vertex] == unassigned) {
+            copies[vertex] = std::uint32_t(result.vertices.size());
+            result.vertices.push_back(source.vertices[vertex]);
         }
-        for (const std::uint32_t triangle : triangles)
-            for (const std::uint32_t vertex : cornersOf(triangle)) copies_[vertex] = unassigned;
-        result.vertices.shrink_to_fit();
-        return result;
+        result.indices.push_back(copies[vertex]);
     }
-
-private:
-    std::span<const std::uint32_t> cornersOf(std::uint32_t triangle) const {
-        return {&source_.indices[triangle * 3], 3};
-    }
-
-    const Geometry& source_;
-    std::vector<std::uint32_t> copies_;
-};
+    result.vertices.shrink_to_fit();
+    return result;
+}
 
 } // namespace
 
-Geometry simplified(const Geometry& geometry, float grain) {
+Geometry simplified(GeometryView shape, float grain) {
+    const Geometry geometry = compacted(shape);
     const auto corners = weld(geometry);
     const auto sizes = pieceSizes(geometry, corners);
     const auto clusters = cluster(geometry, corners, grain);
@@ -118,25 +103,29 @@ Geometry simplified(const Geometry& geometry, float grain) {
     for (std::uint32_t triangle = 0; triangle < geometry.indices.size() / 3; ++triangle) {
         const std::uint32_t* corner = &geometry.indices[triangle * 3];
         const std::uint32_t a = clusters[corner[0]], b = clusters[corner[1]], c = clusters[corner[2]];
-        if (a != b && b != c && c != a && sizes[corner[0]] > grain * 1.5f) kept.push_back(triangle);
+        if (a != b && b != c && c != a && sizes[corner[0]] > grain * 1.5f) kept.insert(kept.end(), corner, corner + 3);
     }
-    return Extractor(moved).extract(kept);
+    return compacted({moved.vertices, kept});
 }
 
-std::vector<Geometry> partitioned(const Geometry& geometry, std::size_t triangles) {
+std::vector<std::vector<std::uint32_t>> partitioned(GeometryView geometry, std::size_t triangles) {
     std::vector<Vec3> centres(geometry.indices.size() / 3);
     for (std::size_t i = 0; i < geometry.indices.size(); ++i)
         centres[i / 3] += geometry.vertices[geometry.indices[i]].position / 3.0f;
     std::vector<std::uint32_t> order(centres.size());
     std::iota(order.begin(), order.end(), 0);
 
-    Extractor extractor(geometry);
-    std::vector<Geometry> pieces;
+    const auto indicesOf = [&](std::span<const std::uint32_t> piece) {
+        std::vector<std::uint32_t> indices(piece.size() * 3);
+        for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = geometry.indices[piece[i / 3] * 3 + i % 3];
+        return indices;
+    };
+    std::vector<std::vector<std::uint32_t>> pieces;
     for (std::vector<std::span<std::uint32_t>> uncut{order}; !uncut.empty();) {
         const auto piece = uncut.back();
         uncut.pop_back();
         if (piece.size() <= triangles) {
-            if (!piece.empty()) pieces.push_back(extractor.extract(piece));
+            if (!piece.empty()) pieces.push_back(indicesOf(piece));
             continue;
         }
         Vec3 low = centres[piece[0]], high = low;

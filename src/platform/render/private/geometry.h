@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/assets/model_asset.h"
@@ -16,11 +17,18 @@ struct Geometry {
     std::vector<std::uint32_t> indices;
 };
 
+/// Triangles whose vertices are kept elsewhere, perhaps among many others.
+struct GeometryView {
+    std::span<const SurfaceVertex> vertices;
+    std::span<const std::uint32_t> indices;
+};
+
 /// The same shape without the detail that is smaller than `grain`: bevels close up and crumbs vanish, while
 /// things that are only thin, such as wires, stay.
-Geometry simplified(const Geometry& geometry, float grain);
+Geometry simplified(GeometryView shape, float grain);
 
-/// Cuts geometry into compact pieces of at most `triangles` each, which can be culled one by one.
-std::vector<Geometry> partitioned(const Geometry& geometry, std::size_t triangles);
+/// Cuts geometry into compact pieces of at most `triangles` each, which can be culled one by one. Returns the
+/// indices of each.
+std::vector<std::vector<std::uint32_t>> partitioned(GeometryView geometry, std::size_t triangles);
 
 } // namespace redoubt

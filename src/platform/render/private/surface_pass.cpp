@@ -73,8 +73,11 @@ void SurfacePass::prepare(const View& view, const Surfaces& surfaces) {
     for (const Surface& surface : surfaces.all())
         if (view.shows(surface.layer) && view.frustum.touches(surface.bounds) && surface.isInRangeOf(view.eye))
             (surface.isTransparent() ? transparent_ : opaque_).push_back({&surface, view.distanceTo(surface.bounds)});
-    // Nearest first spares the work on what is hidden; farthest first lets what is clear blend.
-    std::ranges::stable_sort(opaque_, std::less(), &Seen::distance);
+    // Nearest first spares the work on what is hidden, and so does the small before the large that it lies on.
+    std::ranges::stable_sort(opaque_, std::less(), [](const Seen& seen) {
+        return seen.distance + glm::length(seen.surface->bounds.size()) / 3;
+    });
+    // Farthest first lets what is clear blend.
     std::ranges::stable_sort(transparent_, std::greater(), &Seen::distance);
     if (view.frugal) occlusion_.begin(view.size);
 }
@@ -269,7 +272,8 @@ void SurfacePass::draw(const Draw& draw) {
     }
     if (shader.lightCount > 0) describeLights(shader, surface);
     glUniformMatrix4fv(shader.model, 1, GL_FALSE, &(*surface.toWorld)[0].x);
-    glUniform4fv(shader.tint, 1, &material.tint.x);
+    const Color tint = material.tint * surface.source->tint;
+    glUniform4fv(shader.tint, 1, &tint.x);
     glUniform4f(shader.finish, glm::fract(offset.x), glm::fract(offset.y), material.unlit || surface.source->unlit,
                 material.gloss);
     glUniform1f(shader.covering, material.blend != Material::Blend::additive);

@@ -18,16 +18,9 @@ const Material plainMaterial;
 void append(Geometry& geometry, const MeshData& mesh, const Mat4& toWorld) {
     const auto first = std::uint32_t(geometry.vertices.size());
     const glm::mat3 turnNormal = glm::inverseTranspose(glm::mat3(toWorld));
-    geometry.vertices.insert(geometry.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
-    const auto added = std::span(geometry.vertices).subspan(first);
-    if (mesh.tint != Color(1))
-        for (auto& vertex : added) vertex.colour = packColour(Color(vertex.colour) / 255.0f * mesh.tint);
-    if (toWorld != unmoved) {
-        for (auto& vertex : added) {
-            vertex.position = toWorld * Vec4(vertex.position, 1);
-            vertex.normal = packNormal(unit(turnNormal * Vec3(vertex.normal)));
-        }
-    }
+    for (const auto& vertex : mesh.vertices)
+        geometry.vertices.push_back({toWorld * Vec4(vertex.position, 1),
+                                     packNormal(unit(turnNormal * Vec3(vertex.normal))), vertex.colour, vertex.uv});
 
     const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0;
     for (std::size_t i = 0; i < mesh.indices.size(); ++i)
@@ -41,7 +34,8 @@ bool isPlain(const Material& material) {
 
 bool canMerge(const MeshRenderer& renderer) {
     const auto small = [](const MeshData& mesh) {
-        return mesh.indices.size() < 3 * trianglesPerPiece / 2 && !mesh.transparent && mesh.picture.empty();
+        return mesh.indices.size() < 3 * trianglesPerPiece / 2 && !mesh.transparent && mesh.picture.empty() &&
+               mesh.tint == Color(1);
     };
     return renderer.fixed && renderer.nearest == 0 && renderer.farthest == unlimited && renderer.lightMap < 0 &&
            isPlain(renderer.material) && std::ranges::all_of(renderer.meshes(), small);
@@ -127,9 +121,11 @@ void Surfaces::merge(const std::vector<const MeshRenderer*>& renderers) {
 
     merged_.clear();
     mergedMeshes_.clear();
+    mergedVertices_.clear();
     for (auto& [kind, group] : groups) {
-        for (Geometry& piece : partitioned(group.geometry, trianglesPerPiece)) {
-            group.surface.mesh = &mergedMeshes_.emplace_back(std::move(piece));
+        const auto& vertices = mergedVertices_.emplace_back(std::move(group.geometry.vertices));
+        for (auto& piece : partitioned({vertices, group.geometry.indices}, trianglesPerPiece)) {
+            group.surface.mesh = &mergedMeshes_.emplace_back(vertices, std::move(piece));
             group.surface.bounds = group.surface.mesh->bounds();
             merged_.push_back(group.surface);
         }
@@ -138,11 +134,9 @@ void Surfaces::merge(const std::vector<const MeshRenderer*>& renderers) {
 
 std::vector<DetailLevels>& Surfaces::piecesOf(const MeshData& mesh) {
     const auto [entry, isNew] = pieces_.try_emplace(&mesh);
-    if (isNew) {
-        Geometry whole;
-        append(whole, mesh, unmoved);
-        for (Geometry& piece : partitioned(whole, trianglesPerPiece)) entry->second.emplace_back(std::move(piece));
-    }
+    if (isNew)
+        for (auto& piece : partitioned({mesh.vertices, mesh.indices}, trianglesPerPiece))
+            entry->second.emplace_back(mesh.vertices, std::move(piece));
     return entry->second;
 }
 

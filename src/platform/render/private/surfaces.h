@@ -50,6 +50,7 @@ private:
     std::unordered_map<const MeshData*, std::vector<DetailLevels>> pieces_;
 
     std::uint64_t mergedSignature_ = 0;
+    std::deque<std::vector<SurfaceVertex>> mergedVertices_;
     std::deque<DetailLevels> mergedMeshes_;
     std::vector<Surface> merged_;
 };

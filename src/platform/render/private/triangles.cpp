@@ -11,7 +11,7 @@ std::span<const TriangleList::Triangle> TriangleList::facing(DetailLevels::Level
     const auto& planes = level.planes();
     facing_.resize(std::max(facing_.size(), planes.size()));
     Triangle* next = facing_.data();
-    const std::uint32_t* corners = level.geometry.indices.data();
+    const std::uint32_t* corners = level.geometry().indices.data();
     for (const Vec4& plane : planes) {
         // Always written and only sometimes kept: a branch here would be guessed wrong half the time.
         std::memcpy(next, corners, sizeof(Triangle));
@@ -23,12 +23,13 @@ std::span<const TriangleList::Triangle> TriangleList::facing(DetailLevels::Level
 
 TriangleList::Run TriangleList::add(DetailLevels::Level& level, Vec4 eye, const std::optional<Sieve>& sieve) {
     constexpr std::uint32_t uncopied = ~0u;
-    const auto& source = level.geometry.vertices;
-    copies_.assign(source.size(), uncopied);
+    const auto source = level.geometry().vertices;
+    copies_.resize(std::max(copies_.size(), source.size()), uncopied);
     const auto copyOf = [&](std::uint32_t vertex) {
         if (copies_[vertex] == uncopied) {
             copies_[vertex] = std::uint32_t(vertices.size());
             vertices.push_back(source[vertex]);
+            copied_.push_back(vertex);
         }
         return copies_[vertex];
     };
@@ -42,6 +43,8 @@ TriangleList::Run TriangleList::add(DetailLevels::Level& level, Vec4 eye, const 
     for (const auto& [a, b, c] : facing(level, eye))
         if (!sieve || sieve->occlusion.offer(project(a), project(b), project(c), sieve->solid))
             triangles.push_back({copyOf(a), copyOf(b), copyOf(c)});
+    for (const std::uint32_t vertex : copied_) copies_[vertex] = uncopied;
+    copied_.clear();
     return {first, triangles.size() - first};
 }
 

@@ -44,6 +44,7 @@ private:
 
     std::vector<Triangle> facing_;
     std::vector<std::uint32_t> copies_; ///< Where each vertex of the mesh being added lies in `vertices`.
+    std::vector<std::uint32_t> copied_; ///< Those that have such a place.
 };
 
 /// Hands lists of triangles to the driver, and counts what is drawn from them.
