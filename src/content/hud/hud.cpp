@@ -17,6 +17,7 @@ Hud buildHud(Scene& scene) {
     addWoundOverlays(root, display);
     display.withoutIntro = hidden(addWidget(root, "Fight"));
     addControlPanels(*display.withoutIntro, hud, taught);
+    addCutSceneFrame(root, display);
     addBanner(root, display);
     addTutorial(root, taught);
     addIntroPanel(root, display);

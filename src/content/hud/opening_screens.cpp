@@ -1,7 +1,9 @@
+#include "battle/stage/cut_scene.h"
 #include "content/hud/panels.h"
 #include "foundation/sound_controller.h"
 #include "interface/hud/ui_controller.h"
 #include "interface/popups/briefing.h"
+#include "platform/scene/find.h"
 
 namespace redoubt {
 
@@ -12,6 +14,27 @@ namespace {
 constexpr float briefingWidth = 1000;
 /// Past the edge of the widest and the tallest screen.
 const Vec2 offScreen(1500, 320);
+
+/// While a cut-scene plays, a frame takes the place of the controls, which would steer a rig that nobody can see.
+class CutSceneSwitch final : public Component {
+public:
+    CutSceneSwitch(SceneObject& frame, OpacityGroup& controls) : frame_(frame), controls_(controls) {}
+
+private:
+    void onFrame() override {
+        const bool playing = bool(findFirst<IntroCharacterMovement>());
+        frame_->setActive(playing);
+        controls_->setOpacity(playing ? 0 : 1);
+    }
+
+    Ref<SceneObject> frame_;
+    Ref<OpacityGroup> controls_;
+};
+
+void addFilmBars(SceneObject& parent) {
+    image(parent, "", alongTop(72), Color(0, 0, 0, 1));
+    image(parent, "", alongBottom(72), Color(0, 0, 0, 1));
+}
 
 void addBriefingBar(SceneObject& stage, LevelDescriptionPanel& briefing) {
     SceneObject& bar =
@@ -40,10 +63,18 @@ Slider& addSensitivity(SceneObject& parent, const Placement& place) {
 void addIntroPanel(SceneObject& parent, UIController& display) {
     SceneObject& intro = addWidget(parent, "Intro");
     display.introPanel = intro;
-    image(intro, "", alongTop(72), Color(0, 0, 0, 1));
-    image(intro, "", alongBottom(72), Color(0, 0, 0, 1));
+    addFilmBars(intro);
     withKey(secondaryButton(intro, "Skip", at(anchor::bottomRight, {-margin, 12}, {180, 46}), "skip"), Key::Enter)
         .clicked.connect(display, &UIController::ButtonClicks, "SkipIntro");
+}
+
+void addCutSceneFrame(SceneObject& parent, UIController& display) {
+    SceneObject& frame = hidden(addWidget(parent, "Cut-scene"));
+    frame.add<Blocker>();
+    addFilmBars(frame);
+    withKey(iconButton(frame, "Pause", "pause", at(anchor::topRight, {-margin, -16}, {44, 44})), Key::Escape)
+        .clicked.connect(display, &UIController::ButtonClicks, "Pause");
+    parent.add<CutSceneSwitch>(frame, display.withoutIntro->add<OpacityGroup>());
 }
 
 void addBriefing(SceneObject& parent, UIController& display) {

@@ -24,6 +24,7 @@ void addControlPanels(SceneObject& parent, Hud& hud, TaughtControls& taught);
 void addTutorial(SceneObject& parent, const TaughtControls& taught);
 
 void addIntroPanel(SceneObject& parent, UIController& display);
+void addCutSceneFrame(SceneObject& parent, UIController& display);
 void addBriefing(SceneObject& parent, UIController& display);
 void addLoadingPanel(SceneObject& parent, UIController& display);
 

@@ -52,9 +52,9 @@ void buildCutScene(LevelOrganiser& stage, const StageSite& site) {
     walk.groundLayers = maskOf(layers::scenery);
     character.add<IntroCharacterMovement>();
 
-    // The mount is put where the walk begins; the camera hangs above, so that no wall can be in its way.
+    // The mount is put where the walk begins; the camera stays close, so that no wall comes in its way.
     SceneObject& mount = site.createHidden("Cut-scene camera", {});
-    addFilmCamera(mount.addChild("Camera", {0.6f, 3.2f, -0.6f}), character.addChild("Eyes", {0, 1.7f, 2}));
+    addFilmCamera(mount.addChild("Camera", {1.4f, 2.4f, -2}), character.addChild("Eyes", {0, 1.5f, 0.5f}));
 
     auto& cutScene = stage.object().add<LevelCameraAnimationController>();
     cutScene.listOfObjects = {character};

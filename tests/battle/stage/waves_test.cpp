@@ -2,6 +2,7 @@
 #include "battle/stage/level_organiser.h"
 #include "battle/stage/special_task_object.h"
 #include "support/battle_test.h"
+#include "support/widget_driver.h"
 
 namespace redoubt {
 namespace {
@@ -72,8 +73,15 @@ locations:
     runFor(4);
     EXPECT_EQ(battle().missionLocationProgress.currentLocation, 2);
     EXPECT_TRUE(findByName("Cut-scene camera"));
+    EXPECT_FALSE(canPress("Fire1"));
+    for (const float scale : {0.f, 1.f}) {
+        pressKey(Key::Escape);
+        runFor(0.5f);
+        EXPECT_EQ(timeScale(), scale);
+    }
     runFor(5);
     EXPECT_FALSE(findByName("Cut-scene camera"));
+    EXPECT_TRUE(canPress("Fire1"));
 
     EXPECT_THAT(livingEnemies(), SizeIs(2));
     kill();

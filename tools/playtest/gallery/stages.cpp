@@ -23,8 +23,8 @@ void showIntro(Studio& studio, const StagePlan& plan) {
     constexpr int frames = 8;
     studio.resize(480, 270);
     openStage(studio, plan.mission, plan.number);
-    studio.runFor(1.5f);
-    studio.snapStrip(frames, IntroCompleteScript::introSeconds / frames);
+    studio.runFor(3.5f); // Behind the loading screen.
+    studio.snapStrip(frames, 1);
 }
 
 /// A frame for each second of the stage's cut-scenes.
