@@ -9,6 +9,7 @@
 #include "foundation/game_controller.h"
 #include "interface/menus/screen_switcher.h"
 #include "platform/core/log.h"
+#include "platform/core/saturating.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -32,7 +33,7 @@ void DailyBonusUIController::onActivate() {
     dailyBonusManager->checkForDay();
     currentDay = dailyBonusManager->currentDay;
     for (int row = 0; row < std::ssize(listOfItemUI); ++row)
-        listOfItemUI[row]->setData(dailyBonusManager->getItemByDay(currentDay + row));
+        listOfItemUI[row]->setData(dailyBonusManager->getItemByDay(saturatingAdd(currentDay, row)));
     feedback::showOnly(notices, !dailyBonusManager->getItemByDay(currentDay) ? finished
                                 : dailyBonusManager->bonusReady              ? ready
                                                                              : notYet);

@@ -12,6 +12,7 @@
 #include "interface/popups/gift.h"
 #include "interface/popups/popup_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/saturating.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
@@ -97,7 +98,7 @@ void UIController::RocketFired(int refId) {
 }
 
 int UIController::missilesInStock() {
-    return olderMissiles() + std::max(hub().storeManager->GetMissileCount(), 0);
+    return saturatingAdd(olderMissiles(), std::max(hub().storeManager->GetMissileCount(), 0));
 }
 
 void UIController::checkAvailableRockets() {

@@ -12,6 +12,7 @@
 #include "interface/popups/message_banner.h"
 #include "interface/results/result_screens.h"
 #include "platform/core/format.h"
+#include "platform/core/saturating.h"
 #include "platform/scene/find.h"
 #include "platform/ui/text.h"
 #include "weapons/launchers/weapon_controller.h"
@@ -173,8 +174,8 @@ void UIController::updateGernadeCount() {
 }
 
 void UIController::updateLimitedMissileCount() {
-    limitedMissilesCountText->setText(missilesInStock() +
-                                      refAllGameControllers->getCurrentController()->initialMissileCount);
+    limitedMissilesCountText->setText(
+        saturatingAdd(missilesInStock(), refAllGameControllers->getCurrentController()->initialMissileCount));
 }
 
 void UIController::initialiseUI() {
