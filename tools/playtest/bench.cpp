@@ -27,7 +27,7 @@ namespace redoubt {
 namespace {
 
 /// The stage with the longest frames, as `bench M S` finds them.
-constexpr int busiestMission = 1, busiestStage = 1;
+constexpr int busiestMission = 2, busiestStage = 5;
 constexpr std::size_t battleFrames = 900, steadyFrames = 200;
 
 class Stopwatch {

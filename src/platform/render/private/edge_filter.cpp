@@ -1,6 +1,7 @@
 #include "platform/render/private/edge_filter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <thread>
 
@@ -14,7 +15,7 @@ constexpr std::uint8_t faintestEdge = 14; // Of 255.
 constexpr int longestSlope = 10;
 /// Loops of a fixed length, over memory that does not overlap, become vector instructions.
 constexpr std::size_t block = 32;
-constexpr int mostBands = 6;
+constexpr int mostBands = 8;
 
 void measureBlock(const std::uint32_t* __restrict pixels, std::uint8_t* __restrict brightness) {
     for (std::size_t i = 0; i < block; ++i)
@@ -85,14 +86,18 @@ void EdgeFilter::apply() {
 void EdgeFilter::Band::smooth() {
     markEdges();
     const Direction level{1, size_.x, rowEdge}, upright{size_.x, 1, columnEdge};
-    for (std::ptrdiff_t group = 0; group < size_.x * size_.y; group += 8) {
-        std::uint64_t anyMarks;
-        std::memcpy(&anyMarks, &edges_[group], sizeof anyMarks);
-        if (!anyMarks) continue;
-        for (std::ptrdiff_t pixel = group; pixel < group + 8; ++pixel)
-            for (const Direction& direction : {level, upright})
-                if (edges_[pixel] & direction.edge && !(edges_[pixel - direction.along] & direction.edge))
-                    smoothRun(pixel, direction);
+    const auto eightMarks = [&](std::ptrdiff_t first, std::uint8_t edge) {
+        std::uint64_t marks;
+        std::memcpy(&marks, &edges_[first], sizeof marks);
+        return marks & edge * 0x0101010101010101u;
+    };
+    static_assert(std::endian::native == std::endian::little, "The first of eight marks must be the lowest");
+    for (std::ptrdiff_t group = size_.x; group < size_.x * size_.y; group += 8) {
+        const auto startsOf = [&](Direction way) { return eightMarks(group, way.edge) & ~eightMarks(group - way.along, way.edge); };
+        for (auto starts = startsOf(level) | startsOf(upright); starts; starts &= starts - 1) {
+            const int bit = std::countr_zero(starts);
+            smoothRun(group + bit / 8, bit % 8 == 0 ? level : upright);
+        }
     }
 }
 
