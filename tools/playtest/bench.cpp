@@ -138,7 +138,8 @@ public:
         Constants::setTutorialComplete();
         installBattle(plans);
         openStage(run, 1, 1);
-        playBattle(run, [](const Player&) { return !battleHasBegun(); });
+        run.runUntil([&] { return run.press("Close briefing"); });
+        run.runUntil(battleHasBegun);
         hub().gameSceneController->AlertEnemies();
         run.runFor(5);
         note(format("sim_ms_{}", soldiers), meanTimeOf([&] { run.step(); }));

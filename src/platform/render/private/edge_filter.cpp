@@ -15,7 +15,7 @@ constexpr std::uint8_t faintestEdge = 14; // Of 255.
 constexpr int longestSlope = 10;
 /// Loops of a fixed length, over memory that does not overlap, become vector instructions.
 constexpr std::size_t block = 32;
-constexpr int mostBands = 8;
+constexpr int mostBands = 6;
 
 void measureBlock(const std::uint32_t* __restrict pixels, std::uint8_t* __restrict brightness) {
     for (std::size_t i = 0; i < block; ++i)
