@@ -55,7 +55,7 @@ void NewFPSWeaponsUIController::AddAmoos() {
 }
 
 bool NewFPSWeaponsUIController::isReserveSpent() const {
-    return wSelector && wSelector->WeaponsAmmo.at(wSelector->currentWeapon) == 0;
+    return wSelector && wSelector->knowsCurrentReserve() && wSelector->currentReserve() == 0;
 }
 
 void SliderText::SetText(float value) {

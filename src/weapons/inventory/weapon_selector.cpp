@@ -97,6 +97,11 @@ void weaponselector::AddWeaponWithAmmos(int gunId, int bullets, int clipSize) {
     switchTo(gunId);
 }
 
+bool weaponselector::knowsCurrentReserve() const {
+    const auto specs = specsOf(currentWeapon);
+    return !specs || specs->hasHandedInReserve();
+}
+
 void weaponselector::PickAmmo(int gunId, int amount) {
     const auto weapon = Weapons.at(gunId)->get<LoadedWeapon>();
     if (!weapon) return;
@@ -117,7 +122,7 @@ void weaponselector::onFrame() {
 
 void weaponselector::showFigures() {
     const std::pair figures{currentammo, currentReserve()};
-    if (std::exchange(shownFigures_, figures) != figures)
+    if (knowsCurrentReserve() && std::exchange(shownFigures_, figures) != figures)
         ammotext->setText(figures.second == noFigure ? "" : format("{} / {}", figures.first, figures.second));
     grenadetext->setText(grenade);
 }

@@ -52,6 +52,8 @@ public:
     void AddWeaponWithAmmos(int gunId, int bullets, int clipSize);
 
     int currentReserve() const { return WeaponsAmmo.at(currentWeapon); }
+    /// False while a gun is being drawn for the first time, and has yet to hand its reserve in.
+    bool knowsCurrentReserve() const;
     void InitCurrentWeaponAmmo(int amount) { WeaponsAmmo.at(currentWeapon) += amount; }
     void UpdateCurrentWeaponAmmo(int amount) { WeaponsAmmo.at(currentWeapon) = amount; }
     /// Adds to a reserve.

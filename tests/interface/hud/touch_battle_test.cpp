@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/interface.h"
+#include "platform/ui/text.h"
 #include "support/battle_test.h"
 #include "support/widget_driver.h"
 #include "weapons/inventory/weapon_selector.h"
@@ -69,7 +70,8 @@ locations: [{soldiers: [{units: [{kind: rifleman, does: stand, at: [-42, -42], t
     const int firstGun = inventory.currentWeapon;
     runFor(2);
     tap("CycleWeapons");
-    runFor(2);
+    for (int frame = 0; frame < 60; ++frame, step())
+        ASSERT_FALSE(canPress("BuyAmmo") || inventory.ammotext->text().ends_with("/ 0")) << "The new gun is not empty";
     EXPECT_NE(inventory.currentWeapon, firstGun);
     const int clip = inventory.currentammo;
     tapWhenOffered("Fire1");
