@@ -6,6 +6,7 @@
 
 #include "battle/control/game_scene_controller.h"
 #include "content/stages/stage_plan.h"
+#include "economy/wallet/store_manager.h"
 #include "foundation/game_controller.h"
 #include "platform/core/error.h"
 #include "platform/input/input.h"
@@ -59,8 +60,9 @@ private:
 
 std::string BattleResult::json() const {
     return format(
-        R"({{"mission": {}, "stage": {}, "won": {}, "seconds": {:.1f}, "health": {:.0f}, "kills": {}, "errors": {}}})",
-        mission, stage, won, seconds, health, kills, errors);
+        R"({{"mission": {}, "stage": {}, "won": {}, "seconds": {:.1f}, "health": {:.0f}, "kills": {}, "cash": {}, )"
+        R"("errors": {}}})",
+        mission, stage, won, seconds, health, kills, cash, errors);
 }
 
 void openStage(GameRun& run, int mission, int stage) {
@@ -95,6 +97,7 @@ BattleResult playBattle(GameRun& run, const std::function<bool(const Player&)>& 
         result.kills = killsIn(*battle);
         if (!battle->isRunning() && showsResult()) break;
     }
+    result.cash = hub().storeManager->GetTotalCashCount();
     result.errors = run.errors() - earlierErrors;
     return result;
 }

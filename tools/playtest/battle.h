@@ -17,6 +17,7 @@ struct BattleResult {
     float seconds = 0;
     float health = 0;
     int kills = 0;
+    int cash = 0; ///< In the wallet once the stage has paid.
     int errors = 0;
 
     std::string json() const;
