@@ -170,7 +170,7 @@ reward: {cash: 1, coins: 1, xp: 1}
 time: 300
 atmosphere: noon
 rig: walker
-start: {at: [-40, -66]}
+start: {at: [-40, -66], turn: 180} # or the gun would fire by itself
 fence: [[-55, -71], [-25, -71], [-25, 0], [-55, 0]]
 tuning: {rifleman: {damage: 0.001}}
 locations:
