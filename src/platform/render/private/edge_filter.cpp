@@ -93,7 +93,9 @@ void EdgeFilter::Band::smooth() {
     };
     static_assert(std::endian::native == std::endian::little, "The first of eight marks must be the lowest");
     for (std::ptrdiff_t group = size_.x; group < size_.x * size_.y; group += 8) {
-        const auto startsOf = [&](Direction way) { return eightMarks(group, way.edge) & ~eightMarks(group - way.along, way.edge); };
+        const auto startsOf = [&](Direction way) {
+            return eightMarks(group, way.edge) & ~eightMarks(group - way.along, way.edge);
+        };
         for (auto starts = startsOf(level) | startsOf(upright); starts; starts &= starts - 1) {
             const int bit = std::countr_zero(starts);
             smoothRun(group + bit / 8, bit % 8 == 0 ? level : upright);
