@@ -49,6 +49,9 @@ const GalleryWing wing([](Exhibits& exhibits) {
         const std::string path = file.path().lexically_relative(folder), name = path.substr(0, path.find(".glb"));
         // Places have exhibits of their own, and their solids are never drawn.
         if (name == path || name.starts_with("places/") || name.starts_with("solids/")) continue;
+        // Some hold only joints and their clips.
+        if (std::ranges::all_of(loadModel(name).nodes, [](const ModelNode& node) { return node.meshes.empty(); }))
+            continue;
         exhibits["models/" + name] = [name](Studio& studio) { showModel(studio, name); };
         if (!loadModel(name).clips.empty())
             exhibits["clips/" + name] = [name](Studio& studio) { showClips(studio, name); };
