@@ -81,6 +81,12 @@ Routine Thumper::loadBarrels(float duration, bool both) {
     setReloading(false);
 }
 
+void akimboShooter::draw() {
+    // A draw by itself silences only the pistol that fired last.
+    for (const Pistol& pistol : pistols) pistol.fireAudioSource->stop();
+    RayGun::draw();
+}
+
 void akimboShooter::shoot() {
     const Pistol& pistol = pistols[fireleft ? 1 : 0];
     fireleft = !fireleft;

@@ -59,6 +59,7 @@ public:
 private:
     GunTraits traits() const override { return {.crosshairWhileAiming = true}; }
     float retractSpeed() const override { return speed; }
+    void draw() override;
     void shoot() override;
     void stow() override;
 };

@@ -164,6 +164,19 @@ TEST_F(GunTest, RoundByRoundReloadsKeepWhatIsLoaded) {
     EXPECT_THAT(figuresFor(2), ElementsAre("1 / 10", "2 / 9"));
 }
 
+TEST_F(GunTest, DrawingTwinPistolsSilencesBoth) {
+    arm("akimbo", 12, 0);
+    akimboShooter& twins = inHand<akimboShooter>();
+    for (const int shot : {0, 1}) {
+        tap("Fire1");
+        runFor(0.4f);
+        EXPECT_EQ(twins.fireleft, shot == 0);
+    }
+    for (const akimboShooter::Pistol& pistol : twins.pistols) pistol.fireAudioSource->play(twins.fireSound, 1);
+    twins.doNormal();
+    for (const akimboShooter::Pistol& pistol : twins.pistols) EXPECT_FALSE(pistol.fireAudioSource->isPlaying());
+}
+
 TEST_F(GunTest, TheBeltShowsItsLastRounds) {
     arm("machinegun", 9, 0);
     const auto shown = [&] {
