@@ -82,12 +82,14 @@ TouchLook::Outcome TouchLook::followFinger(std::span<const Touch> touches) {
         } else if (i == index) {
             controllerPositionNext = fromTop(touch);
             const bool lifted = touch.phase == TouchPhase::Ended;
-            if (!lifted || index != 0 || touches.size() > 2)
-                return drag(controllerPositionNext - controllerPositionTemp, lifted);
-            // The finger that stays will be the first in the next frame's list.
-            anchorOn(touches.size() - 1);
-            index = 0;
-            return Outcome::skipFrame;
+            if (lifted && index == 0 && touches.size() <= 2) {
+                // The finger that stays will be the first in the next frame's list.
+                anchorOn(touches.size() - 1);
+                index = 0;
+                return Outcome::skipFrame;
+            }
+            const Outcome outcome = drag(controllerPositionNext - controllerPositionTemp, lifted);
+            if (outcome != Outcome::carryOn) return outcome;
         }
     }
     return Outcome::apply;
@@ -183,7 +185,8 @@ TouchLook::Outcome MouseLookingTPS::drag(Vec2 offset, bool lifted) {
     constexpr float deadZone = 1.4f;
     if (!lifted && glm::length(offset) < deadZone) return Outcome::skipFrame;
     turnBy(offset, 0.6f);
-    return Outcome::apply;
+    // Unlike the others it goes on through the frame's touches, so that a finger just put down takes over.
+    return Outcome::carryOn;
 }
 
 void MouseLookingTPS::apply(Quat yaw, Quat pitch) {

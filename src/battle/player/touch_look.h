@@ -31,8 +31,8 @@ public:
     static float ClampAngle(float angle, float min, float max);
 
 protected:
-    /// What a frame's handling of the tracked finger leads to.
-    enum class Outcome { apply, skipFrame };
+    /// What a frame's handling of the tracked finger leads to. With `carryOn` the later touches are looked at too.
+    enum class Outcome { apply, skipFrame, carryOn };
 
     virtual float chosenSensitivity() const;
     virtual bool isInControl() const { return true; }

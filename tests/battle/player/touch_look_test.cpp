@@ -36,5 +36,21 @@ TEST_F(MainRigLook, TurnsTheBodyAndTiltsItsRootBeyondADeadZone) {
     EXPECT_THAT(look.root->localAngles(), IsNear(Vec3(352, 0, 0), 0.5f));
 }
 
+// The main rig keeps the finger that it follows, while the body's look goes on through the touches to a new one.
+TEST_F(MainRigLook, OnlyTheBodyTakesUpAFingerPutDownWhileTheTrackedOneMoves) {
+    auto& rig = spawn<MouseLooking>();
+    auto& body = spawn<MouseLookingTPS>();
+    startBattle();
+    const auto frame = [&](std::initializer_list<TouchEvent> events) {
+        for (const TouchEvent& event : events) input().send(event);
+        hub().canTouch = true;
+        step();
+    };
+    frame({{TouchEvent::Kind::Down, 0, {600, 400}}});
+    frame({{TouchEvent::Kind::Move, 0, {650, 400}}, {TouchEvent::Kind::Down, 1, {300, 300}}});
+    EXPECT_EQ(rig.index, 0);
+    EXPECT_EQ(body.index, 1);
+}
+
 } // namespace
 } // namespace redoubt

@@ -3,6 +3,7 @@
 #include "battle/player/rig_registry.h"
 #include "battle/stage/animal_meta_inspector.h"
 #include "battle/stage/camera_changes.h"
+#include "battle/stage/cut_scene.h"
 #include "battle/stage/kill_kind.h"
 #include "battle/stage/level_organiser.h"
 #include "battle/stage/light_maps.h"
@@ -10,6 +11,8 @@
 #include "content/rigs/rigs.h"
 #include "foundation/catalogue/mission.h"
 #include "foundation/game_controller.h"
+#include "platform/animation/animator.h"
+#include "platform/assets/model_asset.h"
 #include "platform/render/camera.h"
 #include "platform/storage/preferences.h"
 #include "support/battle_test.h"
@@ -85,6 +88,19 @@ TEST_F(StagePieces, ACameraSwitchCutsAndThenFadesIn) {
     crossFade.camera2 = second;
     pressKey(Key::Space);
     EXPECT_TRUE(second.isActive());
+}
+
+TEST_F(StagePieces, AnEndSequenceLetsThePlayersBodyDie) {
+    const ModelAsset figure{.name = "figure", .clips = {{"still", 1, {}}}};
+    StateMachine machine;
+    machine.loop("still");
+    auto& ending = spawn<EndSequenceAnimationController>([&](EndSequenceAnimationController& made) {
+        made.playerAnimator = made.object().add<Animator>(std::move(machine), AnimationSet(figure));
+    });
+    step();
+    EXPECT_FALSE(ending.playerAnimator->getBool("Die"));
+    ending.PlayDieAnimation();
+    EXPECT_TRUE(ending.playerAnimator->getBool("Die"));
 }
 
 TEST_F(StagePieces, TheLightMapLoaderOpensItsSceneAndToleratesMissingMaps) {
