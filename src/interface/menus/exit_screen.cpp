@@ -5,6 +5,7 @@
 #include "foundation/sound_controller.h"
 #include "interface/menus/screen_switcher.h"
 #include "platform/host/host.h"
+#include "platform/render/picture.h"
 #include "platform/scene/runtime.h"
 #include "platform/ui/text.h"
 #include "platform/ui/tween.h"
@@ -18,6 +19,7 @@ void ExitUIController::YesPressed() {
 void ExitUIController::NoPressed() {
     playButtonClick();
     showMenuScreen(MenuScreen::mainMenu);
+    Picture::freeUnused();
 }
 
 void ExitUIController::ExitClicked(std::string_view action) {

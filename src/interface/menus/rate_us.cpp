@@ -5,6 +5,7 @@
 #include "interface/menus/screen_switcher.h"
 #include "interface/popups/popup_manager.h"
 #include "platform/input/input.h"
+#include "platform/render/picture.h"
 #include "platform/ui/text.h"
 #include "platform/ui/tween.h"
 
@@ -24,6 +25,7 @@ void RateUsController::onAlive() {
 void RateUsScreen::NoPressed() {
     playButtonClick();
     object().destroyAfter(0.13f);
+    Picture::freeUnused();
 }
 
 void RateUsScreen::ExitClicked(std::string_view action) {

@@ -3,6 +3,7 @@
 #include "content/rigs/rigs.h"
 #include "economy/store/older_store.h"
 #include "interface/display_test.h"
+#include "interface/hud/control_panel.h"
 #include "interface/menus/screen_switcher.h"
 #include "interface/menus/settings_screen.h"
 #include "interface/popups/message_banner.h"
@@ -58,6 +59,21 @@ TEST_F(Display, TheBriefingAndThePauseKeepTheHighestSensitivityThatTheSettingsOf
     runFor(0.5f);
     ASSERT_TRUE(isShown("Paused"));
     EXPECT_EQ(Constants::getSensitivity(), chosen);
+}
+
+TEST_F(Display, ClosingTheBriefingShowsTheSpareStickOnlyOnThePanelOfTheRigInPlay) {
+    reachBriefing();
+    std::vector<Ref<SceneObject>> sticks;
+    for (const auto& panel : display().allControllersUI) {
+        SceneObject& stick = panel->addChild("Spare stick");
+        stick.setActive(false);
+        panel->add<JoystickEnabler>().joystick = stick;
+        sticks.push_back(stick);
+    }
+    tap("Close briefing");
+    const int rig = findFirst<AllGameControllers>()->getCurrentControllerId();
+    for (int panel = 0; panel < std::ssize(sticks); ++panel)
+        EXPECT_EQ(sticks[panel]->isActiveSelf(), panel == rig) << "panel " << panel;
 }
 
 TEST_F(Display, FingersAloneWalkLookFireAndPause) {

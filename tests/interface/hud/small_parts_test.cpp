@@ -126,6 +126,11 @@ TEST_F(DisplayParts, TheButtonParticlesLightInTurnAndTheirPanelsClose) {
     EXPECT_TRUE(animation.particles[1]->isActive());
     animation.OnCrossClick();
     EXPECT_FALSE(animation.isEnabled());
+
+    auto& objectives = root.add<ObjectiveAnimationHandler>();
+    objectives.obj_panel = addWidget(root, "Objectives");
+    objectives.OnCrossClick();
+    EXPECT_FALSE(objectives.obj_panel->isActive());
 }
 
 } // namespace

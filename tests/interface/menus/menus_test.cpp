@@ -11,6 +11,7 @@
 #include "interface/menus/stage_selection.h"
 #include "interface/menus/top_bar.h"
 #include "platform/audio/audio.h"
+#include "platform/render/picture.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/localisation.h"
@@ -49,6 +50,8 @@ protected:
     }
 
     static int shown() { return findFirst<UIScreensHandler>()->screenId; }
+    /// A picture that only the cache of loaded pictures holds.
+    static std::weak_ptr<const Picture::Pixels> unheldPicture() { return Picture("hud/scope").pixels(); }
     static bool isMusicPlaying() {
         return std::ranges::count(audio().sounding(), "music/menu", &Audio::Sounding::name);
     }
@@ -111,10 +114,12 @@ TEST_F(MenusTest, EveryButtonOpensItsScreenAndBackAndEscapeFollowTheirMaps) {
     EXPECT_EQ(shown(), stageSelection);
 }
 
-TEST_F(MenusTest, NoLeavesTheExitScreenUsableAndYesQuits) {
+TEST_F(MenusTest, NoLetsGoOfUnusedPicturesAndLeavesTheExitScreenUsableAndYesQuits) {
     openMenu();
     pressKey(Key::Escape);
+    const auto unheld = unheldPicture();
     press("No");
+    EXPECT_TRUE(unheld.expired());
     runFor(1);
     press("Exit");
     runFor(0.7f);
@@ -208,7 +213,9 @@ TEST_F(MenusTest, TheRatingIsAskedForAtGrowingIntervalsAndEscapeDeclines) {
         runFor(1.6f);
         if (!findFirst<RateUsScreen>()) continue;
         asked.push_back(visit);
+        const auto unheld = unheldPicture();
         pressKey(Key::Escape);
+        EXPECT_TRUE(unheld.expired());
         runFor(0.2f);
     }
     EXPECT_THAT(asked, testing::ElementsAre(4, 9, 15));
