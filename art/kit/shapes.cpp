@@ -292,11 +292,4 @@ Mesh polygon(const Points& points, Colour colour) {
     return mesh;
 }
 
-Mesh panel(Vec2 size, Colour colour) {
-    Face face;
-    for (Vec2 uv : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}})
-        face.corners.push_back({{(uv.x - 0.5f) * size.x, (0.5f - uv.y) * size.y, 0}, colour, uv});
-    return {{face}};
-}
-
 } // namespace art

@@ -59,7 +59,5 @@ Mesh rock(Vec3 size, Colour colour, int seed, int points = 14);
 
 /// One convex face, seen from the side on which its points run clockwise.
 Mesh polygon(const Points& points, Colour colour);
-/// A rectangle in the x-y plane, seen by someone who looks along +z, with picture coordinates.
-Mesh panel(Vec2 size, Colour colour = {});
 
 } // namespace art

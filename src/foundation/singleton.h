@@ -27,10 +27,11 @@ public:
         start(inTurn(std::move(routine), std::move(action)));
     }
 
-protected:
+private:
+    // Only `T` itself may be made, so that the instance is always a `T`.
+    friend T;
     Singleton() { _instance() = Ref<Component>(this); }
 
-private:
     static Routine inTurn(Routine routine, std::function<void()> action) {
         co_await routine;
         action();

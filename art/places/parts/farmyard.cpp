@@ -172,20 +172,6 @@ Piece standingStone(Random& random) {
     return piece;
 }
 
-Piece fallenTree(Random& random) {
-    const float length = random.between(5, 7);
-    Piece tree;
-    tree.build(Surface::wood, log(length, 0.42f)
-                                  .paintedBy([](Vec3, Vec3 normal, Colour own) {
-                                      return normal.y > 0.7f ? mix(own, grassDark, 0.7f) : own;
-                                  })
-                                  .at(0, 0.3f, 0));
-    for (float x : {-0.3f, 0.05f, 0.3f})
-        tree.close +=
-            taperedTube({x * length, 0.4f, 0}, {x * length + 0.4f, 1.2f, random.within(0.8f)}, 0.09f, 0.03f, bark, 4);
-    return tree;
-}
-
 Piece fern(Random& random) {
     const Colour colour = mix(leaf, random.chance(0.2f) ? autumn : pineLight, random.between(0.2f, 0.8f));
     const Vec3 left{-0.16f, 0.42f, 0.4f}, right{0.16f, 0.42f, 0.4f};

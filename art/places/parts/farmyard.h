@@ -28,7 +28,6 @@ Piece signpost();
 Piece streetLamp();
 Piece gravestone(Random& random);
 Piece standingStone(Random& random);
-Piece fallenTree(Random& random);
 Piece fern(Random& random);
 Piece rowingBoat();
 

@@ -54,10 +54,6 @@ Piece Piece::scaled(float k) const {
     return withMeshes(*this, [&](const Mesh& mesh) { return mesh.scaled(k); });
 }
 
-Piece Piece::repeated(int count, Vec3 step) const {
-    return withMeshes(*this, [&](const Mesh& mesh) { return mesh.repeated(count, step); });
-}
-
 Piece trimming(Mesh mesh) {
     return {.close = std::move(mesh)};
 }

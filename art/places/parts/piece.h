@@ -32,7 +32,6 @@ struct Piece {
     [[nodiscard]] Piece at(float x, float y, float z) const;
     [[nodiscard]] Piece turned(float yaw) const;
     [[nodiscard]] Piece scaled(float k) const;
-    [[nodiscard]] Piece repeated(int count, Vec3 step) const;
     Mesh fromNearby() const { return always + close; }
 };
 

@@ -72,10 +72,6 @@ std::vector<Vec3> NavMesh::findPath(Vec3 from, Vec3 to) {
     return corners;
 }
 
-void NavMesh::invalidate() {
-    graph_.reset();
-}
-
 NavMesh::Graph* NavMesh::graph() {
     if (!graph_) {
         const std::vector<Vec3> corners = layers_ ? solidTriangles(area_, layers_) : corners_;

@@ -33,8 +33,6 @@ public:
     /// The corners of the shortest way between the points nearest to the two, both ends included. Where there is
     /// no way it leads as near as it can. Empty when `from` is far off the mesh.
     std::vector<Vec3> findPath(Vec3 from, Vec3 to);
-    /// Has it worked out again at the next question.
-    void invalidate();
 
 private:
     struct Graph;

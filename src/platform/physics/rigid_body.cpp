@@ -11,11 +11,6 @@ RigidBody::RigidBody(float mass) : mass_(mass), proxy_(std::make_unique<BodyProx
 
 RigidBody::~RigidBody() = default;
 
-void RigidBody::setMass(float mass) {
-    mass_ = mass;
-    if (isActive()) physicsWorld().withdraw(*this);
-}
-
 void RigidBody::setKinematic(bool kinematic) {
     if (std::exchange(kinematic_, kinematic) == kinematic) return;
     if (kinematic) stop();

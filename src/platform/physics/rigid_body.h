@@ -27,7 +27,6 @@ public:
     ~RigidBody() override;
 
     float mass() const { return mass_; }
-    void setMass(float mass);
     /// A kinematic body follows its object and ignores forces.
     bool isKinematic() const { return kinematic_; }
     void setKinematic(bool kinematic);

@@ -22,6 +22,11 @@ protected:
         object().keepAcrossScenes();
         return true;
     }
+
+private:
+    // Only `Service` itself may be made, so that each service counts its own copies.
+    friend Service;
+    LongLived() = default;
 };
 
 } // namespace redoubt

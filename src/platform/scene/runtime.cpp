@@ -48,7 +48,8 @@ System::System(Phase phase) : phase_(phase) {
 }
 
 System::~System() {
-    std::erase(runtime().systems_[static_cast<int>(phase_)], this);
+    // Found without `runtime()`, which throws: a destructor must not.
+    if (current) std::erase(current->systems_[static_cast<int>(phase_)], this);
 }
 
 Runtime::Runtime(RuntimeOptions options)

@@ -34,8 +34,6 @@ public:
         for (const auto& handler : std::vector(handlers_)) sender.guarded([&] { handler(arguments...); });
     }
 
-    bool isConnected() const { return !handlers_.empty(); }
-
 private:
     std::vector<std::function<void(Arguments...)>> handlers_;
 };

@@ -17,7 +17,6 @@ public:
     Ref<AudioSource> soundTarget;
 
     void prepare();
-    bool isPrepared() const { return video_.has_value(); }
     void play();
     bool isPlaying() const { return playing_ && !video_->isFinished(); }
     /// Empty until prepared.

@@ -7,7 +7,9 @@ namespace {
 
 class ParticlesTest : public RuntimeTest {
 protected:
-    static ParticleSystem& emitter(ParticleStyle style) { return createObject("Emitter").add<ParticleSystem>(style); }
+    static ParticleSystem& emitter(ParticleStyle style) {
+        return createObject("Emitter").add<ParticleSystem>(std::move(style));
+    }
 };
 
 struct CollisionLog final : Component {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/animation/clip_player.h"
 #include "platform/core/resources.h"
 #include "playtest/gallery/gallery.h"
