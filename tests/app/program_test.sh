@@ -56,6 +56,22 @@ expect_one_line 'another|already' "$program" --data "$scratch/first"
 kill -TERM "$game"
 expect_clean_end SIGTERM
 
+# Into a battle by its keys, where the machine is quick enough; then through what a desktop may do to a window in
+# the middle of a game, and a kill, after which the game must start again from the save that it left.
+start "$scratch/third"
+for _ in $(seq 50); do xdotool windowfocus "$window" key Return sleep 0.5 2>/dev/null; done
+xdotool windowfocus "$(xdotool search --maxdepth 0 '' 2>/dev/null)" sleep 1 windowfocus "$window"
+xdotool windowunmap --sync "$window" sleep 1 windowmap --sync "$window" windowfocus "$window"
+xdotool windowsize --sync "$window" 1000 560 sleep 1 windowsize --sync "$window" 640 360 sleep 1
+kill -STOP "$game" && sleep 3 && kill -CONT "$game" && sleep 2
+kill -0 "$game" 2>/dev/null && [ ! -s "$scratch/output" ] || fail "losing the focus, hiding, resizing or a stall harmed the game"
+kill -KILL "$game" && wait "$game" 2>/dev/null
+game=
+start "$scratch/third"
+sleep 3
+kill -TERM "$game"
+expect_clean_end "a start from the save that SIGKILL left"
+
 # Through the menus by real keys and clicks: Escape leads to the question whether to leave, and "Yes" ends the game.
 start "$scratch/second"
 xdotool windowsize "$window" 800 450 windowfocus "$window"

@@ -6,6 +6,7 @@
 #include "platform/core/resources.h"
 #include "platform/scene/per_run.h"
 #include "platform/storage/data_node.h"
+#include "platform/storage/files.h"
 
 namespace redoubt {
 namespace {
@@ -83,7 +84,8 @@ void Localisation::setLanguageName(std::string_view language) {
     if (tables_.contains(language_) || !std::ranges::all_of(language, isLetter)) return;
     std::string file = "phrases/" + language_;
     for (char& c : file) c = char(std::tolower(c));
-    if (!std::filesystem::exists(dataPath(file + ".yaml"))) return;
+    // A name too long to be a file is no language either.
+    if (!fileExists(dataPath(file + ".yaml"))) return;
 
     PhraseTable table;
     for (const DataNode& entry : DataNode::load(file).entries()) table.add(entry.key(), entry.text());

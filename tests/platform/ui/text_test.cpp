@@ -82,6 +82,8 @@ TEST_F(Phrases, OnlySwitchingRebuildsWhatIsOnShow) {
     EXPECT_EQ(text.shownText(), "Pistol");
     localisation().switchTo("../guns");
     EXPECT_FALSE(text.lacksPhrase());
+    localisation().switchTo(std::string(4096, 'w'));
+    EXPECT_FALSE(text.lacksPhrase());
     localisation().switchTo("Sample");
     EXPECT_EQ(text.shownText(), "Pistolet");
     EXPECT_EQ(text.text(), "Pistol");
