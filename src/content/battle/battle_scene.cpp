@@ -55,6 +55,8 @@ void addController(Scene& scene) {
 }
 
 void buildBattle(Scene& scene, const std::vector<StagePlan>& stages) {
+    // The controller opens the place a moment after the battle; until then it is read beside the rest.
+    prefetchPlace(GameSceneController::environmentOf(hub().SelectedMission, hub().SelectedLevel));
     // The services are running already, except in tests; but the bridge to the host lasts only as long as a scene.
     addServices(scene);
     scene.create("Pool").add<ObjectPool>().Entries = projectiles::poolEntries();

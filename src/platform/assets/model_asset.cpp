@@ -3,6 +3,7 @@
 #include <tiny_gltf.h>
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 #include <map>
@@ -193,7 +194,7 @@ ClipData readClip(const tinygltf::Model& file, const tinygltf::Animation& animat
     return clip;
 }
 
-ModelAsset readModel(std::string_view name, const std::filesystem::path& path) {
+ModelAsset readModel(const std::string& name, const std::filesystem::path& path) {
     const auto bytes = readModelFile(path);
     tinygltf::TinyGLTF reader;
     // Pictures are assets of their own, which a model only names.
@@ -211,15 +212,36 @@ ModelAsset readModel(std::string_view name, const std::filesystem::path& path) {
     return model;
 }
 
+struct Models {
+    std::map<std::string, ModelAsset, std::less<>> read;
+    /// Being read on threads of their own. Only the main thread touches either list.
+    std::map<std::string, std::future<ModelAsset>, std::less<>> coming;
+};
+
+Models& models() {
+    static Models models;
+    return models;
+}
+
 } // namespace
 
-const ModelAsset& loadModel(std::string_view name) {
-    static std::map<std::string, ModelAsset, std::less<>> models;
-    if (const auto known = models.find(name); known != models.end()) return known->second;
+void prefetchModel(std::string_view name) {
+    Models& all = models();
+    if (all.read.contains(name) || all.coming.contains(name)) return;
+    all.coming.emplace(name, std::async(std::launch::async, readModel, std::string(name), modelPath(name)));
+}
 
+const ModelAsset& loadModel(std::string_view name) {
+    Models& all = models();
+    if (const auto known = all.read.find(name); known != all.read.end()) return known->second;
+
+    const auto coming = all.coming.find(name);
     const auto path = modelPath(name);
     try {
-        return models.emplace(name, readModel(name, path)).first->second;
+        if (coming == all.coming.end()) return all.read.emplace(name, readModel(std::string(name), path)).first->second;
+        std::future<ModelAsset> reading = std::move(coming->second);
+        all.coming.erase(coming);
+        return all.read.emplace(name, reading.get()).first->second;
     } catch (const std::exception& failure) {
         throw FatalError(format("Cannot load the model {}: {}", path.string(), failure.what()));
     }
