@@ -11,6 +11,7 @@
 #include "content/services.h"
 #include "content/stages/stage_builder.h"
 #include "content/stages/stage_plan.h"
+#include "content/weapons/arsenal.h"
 #include "foundation/game_controller.h"
 #include "interface/hud/ui_controller.h"
 #include "platform/audio/audio_source.h"
@@ -55,6 +56,10 @@ void addController(Scene& scene) {
 }
 
 void buildBattle(Scene& scene, const std::vector<StagePlan>& stages) {
+    // Read in the background, in the order wanted: the weapons while the display is built, and the place, which the
+    // controller opens a moment after the battle, after them.
+    prefetchArsenal();
+    prefetchPlace(GameSceneController::environmentOf(hub().SelectedMission, hub().SelectedLevel));
     // The services are running already, except in tests; but the bridge to the host lasts only as long as a scene.
     addServices(scene);
     scene.create("Pool").add<ObjectPool>().Entries = projectiles::poolEntries();

@@ -9,6 +9,7 @@
 #include "content/places/height_map.h"
 #include "content/places/scenery_props.h"
 #include "platform/animation/animator.h"
+#include "platform/assets/model_asset.h"
 #include "platform/core/error.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/render/model.h"
@@ -21,9 +22,10 @@ namespace {
 constexpr float detailDistance = 66;
 /// Coarse, since the mesh is worked out while the player waits.
 constexpr float navigationCell = 0.5f;
+constexpr std::string_view valleyMotion = "places/highland_valley_motion";
 
 void addValleyMotion(SceneObject& valley) {
-    const Model& model = valley.addChild("Motion").add<Model>("places/highland_valley_motion");
+    const Model& model = valley.addChild("Motion").add<Model>(valleyMotion);
     for (const auto& [part, speed] : {std::pair("river", 0.06f), {"waterfall", 0.45f}}) {
         model.part(part).get<MeshRenderer>()->castsShadows = false;
         model.part(part).add<Wateroffset>().speed = speed;
@@ -62,6 +64,13 @@ HeightMap readGround(const Place& place) {
 void installPlaces() {
     for (const Place& place : places)
         scenes().add(std::string(place.scene), [&place](Scene& scene) { addPlace(scene, place.scene); });
+}
+
+void prefetchPlace(std::string_view name) {
+    const Place& place = placeNamed(name);
+    prefetchModel(place.model);
+    prefetchModel(solidsOf(place.model));
+    if (name == highlandValley) prefetchModel(valleyMotion);
 }
 
 void addPlace(Scene& scene, std::string_view name) {

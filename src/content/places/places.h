@@ -12,6 +12,9 @@ inline constexpr std::string_view highlandValley = "Scene_2";
 /// Registers the two places as scenes. They bring no light: a stage adds its own atmosphere.
 void installPlaces();
 
+/// Begins reading a place's models in the background, so that building it later waits less.
+void prefetchPlace(std::string_view place);
+
 /// Builds a place into any scene: what is seen, what is collided with, and where animals can walk.
 void addPlace(Scene& scene, std::string_view place);
 

@@ -17,11 +17,11 @@ const Vec3 running{-0.01f, -0.035f, -0.02f};
 } // namespace
 
 WeaponBench::WeaponBench(SceneObject& object, std::string_view key)
-    : key(key), object_(object), model_(object.add<Model>("weapons/view/" + this->key)) {
+    : key(key), object_(object), model_(object.add<Model>(modelOf(key))) {
     model_.setCastsShadows(false).setGloss(gloss);
     for (const char* hand : {"leftHand", "rightHand"})
         if (const Ref<SceneObject> cloth = model_.findPart(hand)) cloth->get<MeshRenderer>()->material.gloss = 0;
-    object.add<ClipPlayer>("weapons/view/" + this->key);
+    object.add<ClipPlayer>(modelOf(key));
     object.setLocalPosition(positionFor("hipEye"));
 }
 

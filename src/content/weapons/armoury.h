@@ -29,6 +29,8 @@ class WeaponBench {
 public:
     WeaponBench(SceneObject& object, std::string_view key);
 
+    static std::string modelOf(std::string_view key) { return "weapons/view/" + std::string(key); }
+
     SceneObject& object() const { return object_; }
     SceneObject& part(std::string_view name) const { return model_.part(name); }
     AnimationClip clip(std::string_view name) const { return {model_.asset(), name}; }

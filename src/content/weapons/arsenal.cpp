@@ -6,6 +6,7 @@
 #include "content/projectiles/projectiles.h"
 #include "content/weapons/armoury.h"
 #include "content/weapons/gun_list.h"
+#include "platform/assets/model_asset.h"
 #include "platform/core/error.h"
 #include "platform/render/camera.h"
 #include "platform/ui/slider.h"
@@ -88,6 +89,10 @@ SceneObject& addMeleeBlade(SceneObject& holder, raycastfire& firer) {
 }
 
 } // namespace
+
+void prefetchArsenal() {
+    for (const GunList::Weapon& weapon : gunList().weapons) prefetchModel(WeaponBench::modelOf(weapon.key));
+}
 
 void addArsenal(const WeaponBearer& bearer, const Hud& hud) {
     weaponselector& inventory = addInventory(bearer.walker, hud);

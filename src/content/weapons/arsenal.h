@@ -20,5 +20,7 @@ struct WeaponBearer {
 /// Gives a walker that has not yet come alive its inventory, its firer, its ammunition bridge and every weapon of
 /// the gun list.
 void addArsenal(const WeaponBearer& bearer, const Hud& hud);
+/// Begins reading the model of every weapon in the gun list in the background, for an arsenal that is to come.
+void prefetchArsenal();
 
 } // namespace redoubt

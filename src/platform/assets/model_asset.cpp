@@ -1,12 +1,18 @@
 #include "platform/assets/model_asset.h"
 
+#include <malloc.h>
 #include <tiny_gltf.h>
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <future>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 #include <map>
+#include <mutex>
 #include <numeric>
+#include <thread>
 
 #include "platform/assets/model_file.h"
 #include "platform/core/error.h"
@@ -193,7 +199,7 @@ ClipData readClip(const tinygltf::Model& file, const tinygltf::Animation& animat
     return clip;
 }
 
-ModelAsset readModel(std::string_view name, const std::filesystem::path& path) {
+ModelAsset readModel(const std::string& name, const std::filesystem::path& path) {
     const auto bytes = readModelFile(path);
     tinygltf::TinyGLTF reader;
     // Pictures are assets of their own, which a model only names.
@@ -211,15 +217,109 @@ ModelAsset readModel(std::string_view name, const std::filesystem::path& path) {
     return model;
 }
 
+/// What a thread has freed stays with it, out of the main thread's reach, unless it is handed back.
+void giveBackScratch() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+/// Reads models one after another on a thread of its own, in the order asked. One at a time keeps the memory that
+/// reading takes as small as it is on the main thread.
+class Prefetcher {
+public:
+    Prefetcher() = default;
+    Prefetcher(const Prefetcher&) = delete;
+
+    ~Prefetcher() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        if (worker_.joinable()) worker_.join();
+    }
+
+    std::future<ModelAsset> add(std::string name, std::filesystem::path path) {
+        Task task([name, path = std::move(path)] { return readModel(name, path); });
+        auto future = task.get_future();
+        {
+            const std::lock_guard lock(mutex_);
+            waiting_.emplace_back(std::move(name), std::move(task));
+            if (!worker_.joinable()) worker_ = std::thread(&Prefetcher::work, this);
+        }
+        wake_.notify_one();
+        return future;
+    }
+
+    /// Reads it here and now if the thread has yet to begin it, rather than wait for those before it.
+    void hurry(std::string_view name) {
+        std::unique_lock lock(mutex_);
+        const auto waiting = std::ranges::find(waiting_, name, &std::pair<std::string, Task>::first);
+        if (waiting == waiting_.end()) return;
+        Task task = std::move(waiting->second);
+        waiting_.erase(waiting);
+        lock.unlock();
+        task();
+    }
+
+private:
+    using Task = std::packaged_task<ModelAsset()>;
+
+    void work() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
+            if (stopping_) return;
+            Task task = std::move(waiting_.front().second);
+            waiting_.pop_front();
+            lock.unlock();
+            task();
+            giveBackScratch();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::pair<std::string, Task>> waiting_;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+struct Models {
+    std::map<std::string, ModelAsset, std::less<>> read;
+    /// Only the main thread touches either list.
+    std::map<std::string, std::future<ModelAsset>, std::less<>> coming;
+    /// Last, so that it stops before the lists go.
+    Prefetcher prefetcher;
+};
+
+Models& models() {
+    static Models models;
+    return models;
+}
+
 } // namespace
 
-const ModelAsset& loadModel(std::string_view name) {
-    static std::map<std::string, ModelAsset, std::less<>> models;
-    if (const auto known = models.find(name); known != models.end()) return known->second;
+void prefetchModel(std::string_view name) {
+    Models& all = models();
+    if (all.read.contains(name) || all.coming.contains(name)) return;
+    all.coming.emplace(name, all.prefetcher.add(std::string(name), modelPath(name)));
+}
 
+const ModelAsset& loadModel(std::string_view name) {
+    Models& all = models();
+    if (const auto known = all.read.find(name); known != all.read.end()) return known->second;
+
+    const auto coming = all.coming.find(name);
     const auto path = modelPath(name);
     try {
-        return models.emplace(name, readModel(name, path)).first->second;
+        if (coming == all.coming.end()) return all.read.emplace(name, readModel(std::string(name), path)).first->second;
+        std::future<ModelAsset> reading = std::move(coming->second);
+        all.coming.erase(coming);
+        all.prefetcher.hurry(name);
+        return all.read.emplace(name, reading.get()).first->second;
     } catch (const std::exception& failure) {
         throw FatalError(format("Cannot load the model {}: {}", path.string(), failure.what()));
     }

@@ -79,5 +79,7 @@ struct ModelAsset {
 
 /// The model "props/crate" from assets/models/props/crate.glb, read once and kept. A missing or damaged file is fatal.
 const ModelAsset& loadModel(std::string_view name);
+/// Has a thread of its own read a model in the background, so that `loadModel` later finds it read, or waits less.
+void prefetchModel(std::string_view name);
 
 } // namespace redoubt

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <future>
 
 #include "platform/core/format.h"
 #include "platform/core/resources.h"
@@ -82,8 +83,13 @@ std::vector<DataNode> DataNode::loadFolder(std::string_view folder) {
     if (error) throw DataError(format("data/{}: {}", folder, error.message()));
     std::ranges::sort(names);
 
+    // Each file on a thread of its own, since a start reads them all; the first fault in the files' order is told.
+    std::vector<std::future<DataNode>> reading;
+    for (const std::string& name : names)
+        reading.push_back(
+            std::async(std::launch::async, [path = format("{}/{}", folder, name)] { return load(path); }));
     std::vector<DataNode> roots;
-    for (const std::string& name : names) roots.push_back(load(format("{}/{}", folder, name)));
+    for (auto& file : reading) roots.push_back(file.get());
     return roots;
 }
 

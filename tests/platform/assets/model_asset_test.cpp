@@ -81,5 +81,20 @@ TEST_F(ModelAssetTest, AMissingOrDamagedFileIsFatalAndNamed) {
     EXPECT_FALSE(Picture::find("icons/none"));
 }
 
+TEST_F(ModelAssetTest, APrefetchedModelLoadsAsItWouldHaveAndKeepsItsFaultsForTheLoad) {
+    const std::string whole = modelOf("prefetched", glb(triangleJson));
+    const std::string damaged = modelOf("damaged_prefetched", glb(triangleJson).substr(0, 200));
+    prefetchModel(whole);
+    prefetchModel(whole);
+    prefetchModel(damaged);
+
+    const ModelAsset& model = loadModel(whole);
+    EXPECT_EQ(&loadModel(whole), &model);
+    ASSERT_EQ(model.nodes.size(), 2u);
+    EXPECT_EQ(model.nodes[1].name, "flag");
+    EXPECT_EQ(model.nodes[1].meshes.at(0).indices.size(), 3u);
+    EXPECT_THAT([&] { loadModel(damaged); }, ThrowsMessage<FatalError>(HasSubstr("damaged_prefetched.glb")));
+}
+
 } // namespace
 } // namespace redoubt

@@ -1,5 +1,9 @@
 #include "platform/render/renderer.h"
 
+#include <unistd.h>
+
+#include "platform/assets/image_file.h"
+#include "platform/core/resources.h"
 #include "platform/host/window.h"
 #include "platform/particles/particle_system.h"
 #include "platform/particles/trail.h"
@@ -260,6 +264,26 @@ TEST_P(RendererTest, TheOverlayIsUprightClippedAndFollowsWrites) {
     picture.write(0, 0, 1, 2, both);
     EXPECT_THAT(pixel({40, 10}), LooksLike(red));
     EXPECT_THROW(picture.write(0, 1, 1, 2, both), std::out_of_range);
+}
+
+TEST_P(RendererTest, APictureShownSmallShowsTheMeanOfItsColours) {
+    // Columns of red and blue a pixel wide, of odd sizes, so that every smaller size has an odd side to halve.
+    Bitmap stripes{{63, 65}};
+    for (int y = 0; y < stripes.size.y; ++y)
+        for (int x = 0; x < stripes.size.x; ++x)
+            stripes.bytes.insert(stripes.bytes.end(),
+                                 {std::uint8_t(x % 2 ? 0 : 255), 0, std::uint8_t(x % 2 ? 255 : 0), 255});
+    const auto folder = std::filesystem::temp_directory_path() / format("redoubt-stripes-{}", getpid());
+    std::filesystem::create_directories(folder);
+    writePng(folder / "stripes.png", stripes);
+    const Picture picture(std::filesystem::relative(folder / "stripes", assetPath("pictures")).string());
+    overlay.addQuad(picture, {0, 0, 4, 4});
+    overlay.addQuad(picture, {40, 0, 63, 65});
+
+    EXPECT_THAT(pixel({2, 2}), LooksLike(Color(0.5f, 0, 0.5f, 1)));
+    EXPECT_THAT(pixel({40.5f, 30.5f}), LooksLike(red));
+    EXPECT_THAT(pixel({41.5f, 30.5f}), LooksLike(blue));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_P(RendererTest, ACameraCanBeShownAmongWidgets) {

@@ -1,6 +1,11 @@
 #include "platform/storage/data_node.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "platform/core/format.h"
+#include "platform/core/resources.h"
+#include "platform/storage/files.h"
 
 namespace redoubt {
 namespace {
@@ -45,6 +50,21 @@ TEST(DataNode, ErrorsNameTheFileTheLineAndWhatWasExpected) {
         EXPECT_THAT(read, testing::ThrowsMessage<DataError>(testing::StartsWith(message))) << text;
     }
     EXPECT_THROW(DataNode::load("no/such/file"), DataError);
+}
+
+TEST(DataNode, AFolderIsReadInTheOrderOfItsNamesAndItsFirstFaultIsTold) {
+    const auto folder = std::filesystem::temp_directory_path() / format("redoubt-data-{}", getpid());
+    for (const auto& [name, text] : {std::pair{"b", "n: 2\n"}, {"a", "n: 1\n"}, {"d", "n: ]\n"}, {"c", "n: [\n"}})
+        ASSERT_TRUE(writeFile(folder / format("{}.yaml", name), text));
+    const std::string relative = std::filesystem::relative(folder, dataPath("")).string();
+    EXPECT_THAT([&] { DataNode::loadFolder(relative); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("/c.yaml:")));
+
+    for (const char* name : {"c", "d"}) std::filesystem::remove(folder / format("{}.yaml", name));
+    std::vector<int> numbers;
+    for (const DataNode& file : DataNode::loadFolder(relative)) numbers.push_back(file.get<int>("n"));
+    EXPECT_THAT(numbers, ElementsAre(1, 2));
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/render/private/sky.h"
 
+#include <future>
 #include <glm/gtc/noise.hpp>
 
 #include "platform/render/private/shaders.h"
@@ -54,13 +55,18 @@ Sky::Sky() : program_(shaders::atmosphere, shaders::skyVertex, shaders::skyFragm
     gl::fill<Vec3>(GL_ARRAY_BUFFER, vertices_, corners, GL_STATIC_DRAW);
     gl::setAttribute(0, 3, GL_FLOAT, sizeof(Vec3), 0);
 
-    static const auto texels = cloudMap();
-    gl::bind(gl::Unit::picture, clouds_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, cloudMapSize, cloudMapSize, 0, GL_RG, GL_UNSIGNED_BYTE, texels.data());
-    gl::setSampling(GL_LINEAR, GL_REPEAT);
+    // Worked out once a run, beside the first pictures, which have no sky.
+    static const std::shared_future<std::vector<glm::u8vec2>> texels = std::async(std::launch::async, cloudMap).share();
+    cloudTexels_ = &texels;
 }
 
-void Sky::draw(const View& view) const {
+void Sky::draw(const View& view) {
+    if (const auto texels = std::exchange(cloudTexels_, nullptr)) {
+        gl::bind(gl::Unit::picture, clouds_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, cloudMapSize, cloudMapSize, 0, GL_RG, GL_UNSIGNED_BYTE,
+                     texels->get().data());
+        gl::setSampling(GL_LINEAR, GL_REPEAT);
+    }
     gl::setBlending(gl::Blending::opaque);
     program_.use();
     view.setAtmosphere(program_);

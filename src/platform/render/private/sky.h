@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "platform/render/private/gl_objects.h"
 #include "platform/render/private/view.h"
 
@@ -10,7 +12,7 @@ class Sky {
 public:
     Sky();
 
-    void draw(const View& view) const;
+    void draw(const View& view);
 
 private:
     gl::Program program_;
@@ -18,6 +20,8 @@ private:
     gl::VertexArray layout_;
     GLsizei vertexCount_;
     gl::Texture clouds_;
+    /// Until the first draw, which hands them to the texture.
+    const std::shared_future<std::vector<glm::u8vec2>>* cloudTexels_ = nullptr;
 };
 
 } // namespace redoubt

@@ -1,5 +1,7 @@
 #include "platform/render/private/textures.h"
 
+#include <span>
+
 namespace redoubt {
 namespace {
 
@@ -8,12 +10,45 @@ bool hasSmallerSizes(const Picture::Pixels& pixels) {
     return !pixels.name.empty();
 }
 
+/// Each texel the mean of the two by two beneath it: an odd last row or column is left out, and a side of one is
+/// kept. Colours are multiplied by their opacity, so a plain mean is right.
+std::vector<std::uint8_t> halved(std::span<const std::uint8_t> bytes, glm::ivec2 size, int channels) {
+    const glm::ivec2 smaller = glm::max(size / 2, 1);
+    std::vector<std::uint8_t> out(std::size_t(smaller.x * smaller.y * channels));
+    const auto at = [&](int x, int y, int channel) {
+        return unsigned(
+            bytes[std::size_t((std::min(y, size.y - 1) * size.x + std::min(x, size.x - 1)) * channels + channel)]);
+    };
+    for (int y = 0; y < smaller.y; ++y)
+        for (int x = 0; x < smaller.x; ++x)
+            for (int channel = 0; channel < channels; ++channel) {
+                const unsigned sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                     at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                out[std::size_t((y * smaller.x + x) * channels + channel)] = std::uint8_t((sum + 2) / 4);
+            }
+    return out;
+}
+
+// The smaller sizes are made here rather than by the driver, whose first mipmap of each format costs a software
+// renderer a tenth of a second.
 void upload(const Picture::Pixels& pixels) {
     const bool coverage = pixels.format == Picture::Format::coverage;
+    const int channels = coverage ? 1 : 4;
+    const auto uploadLevel = [&](int level, glm::ivec2 size, const std::uint8_t* bytes) {
+        glTexImage2D(GL_TEXTURE_2D, level, coverage ? GL_R8 : GL_RGBA8, size.x, size.y, 0, coverage ? GL_RED : GL_RGBA,
+                     GL_UNSIGNED_BYTE, bytes);
+    };
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, pixels.size.x, pixels.size.y, 0,
-                 coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
-    if (hasSmallerSizes(pixels)) glGenerateMipmap(GL_TEXTURE_2D);
+    uploadLevel(0, pixels.size, pixels.bytes.data());
+    if (hasSmallerSizes(pixels)) {
+        std::vector<std::uint8_t> bytes;
+        glm::ivec2 size = pixels.size;
+        for (int level = 1; size != glm::ivec2(1); ++level) {
+            bytes = halved(level == 1 ? std::span(pixels.bytes) : std::span(bytes), size, channels);
+            size = glm::max(size / 2, 1);
+            uploadLevel(level, size, bytes.data());
+        }
+    }
     if (!coverage) return;
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
