@@ -28,6 +28,13 @@ Picture redThenGreen() {
     return picture;
 }
 
+Picture greenPixel() {
+    const std::uint8_t bytes[] = {0, 255, 0, 255};
+    Picture picture = Picture::blank(1, 1);
+    picture.write(0, 0, 1, 1, bytes);
+    return picture;
+}
+
 /// A camera at the origin that looks along +z at black, in clear air.
 class RendererTest : public RuntimeTest, public testing::WithParamInterface<Renderer::Driver> {
 protected:
@@ -217,6 +224,11 @@ TEST_P(RendererTest, PicturesSlideAndLightMapsMultiply) {
     EXPECT_THAT(seenAt(left), LooksLike(Color(1)));
     lightMaps() = {Picture(), redThenGreen()};
     EXPECT_THAT(seenAt(left), LooksLike(red));
+    // Both multiply: green light on the red half of the picture leaves nothing.
+    wall.material.picture = redThenGreen();
+    lightMaps() = {Picture(), Picture(), greenPixel()};
+    wall.lightMap = 2;
+    EXPECT_THAT(seenAt(left), LooksLike(black));
 }
 
 TEST_P(RendererTest, SlantedEdgesAreSmooth) {

@@ -35,7 +35,7 @@ VARYING vec2 inMoving;
 #ifdef BLENDED
 VARYING vec2 opacity; // of its own light, and toward what is behind
 #endif
-#ifdef TEXTURED
+#if defined(TEXTURED) || defined(LIGHT_MAPPED)
 VARYING vec4 coordinates; // in the picture, in the light map
 #endif
 #if LIGHT_COUNT > 0
@@ -118,7 +118,7 @@ void main() {
 #ifdef BLENDED
     opacity = vec2(1.0, covering) * (colour.a * tint.a);
 #endif
-#ifdef TEXTURED
+#if defined(TEXTURED) || defined(LIGHT_MAPPED)
     coordinates = vec4(uv + finish.xy, uv);
 #endif
 #if LIGHT_COUNT > 0
@@ -177,6 +177,8 @@ void main() {
     vec4 surface = vec4(sqrt(light), 1.0);
 #ifdef TEXTURED
     surface *= texture(picture, coordinates.xy);
+#endif
+#ifdef LIGHT_MAPPED
     surface.rgb *= texture(lightMap, coordinates.zw).rgb;
 #endif
     result = vec4(mix(haze * surface.a, surface.rgb, exp2(shaded.w)), surface.a);

@@ -41,7 +41,8 @@ struct SurfacePass::Shader {
         for (const auto& [feature, name] : {std::pair{sunlit, "SUNLIT"},
                                             {movingShadows, "MOVING_SHADOWS"},
                                             {textured, "TEXTURED"},
-                                            {blended, "BLENDED"}})
+                                            {blended, "BLENDED"},
+                                            {lightMapped, "LIGHT_MAPPED"}})
             if (features & feature) text += format("#define {}\n", name);
         return text + Shadows::mapSizes() + shaders::atmosphere + shaders::surfaceVaryings;
     }
@@ -209,7 +210,8 @@ void SurfacePass::draw(const Helping& helping) {
 
 int SurfacePass::featuresOf(const Surface& surface) const {
     int features = surface.isTransparent() ? sunlit | blended : sunlit;
-    if (surface.material->picture || !surface.source->picture.empty() || surface.lightMap >= 0) features |= textured;
+    if (surface.material->picture || !surface.source->picture.empty()) features |= textured;
+    if (lightMapOf(surface)) features |= lightMapped;
     const auto lights =
         std::ranges::count_if(lights_, [&](const auto& light) { return light.reaches(surface.bounds); });
     if (lights > 0) features |= lights > 1 ? manyLights : oneLight;
@@ -268,8 +270,8 @@ void SurfacePass::draw(const Draw& draw) {
     if (draw.features & textured) {
         offset.x += material.getFloat("_panning") * now();
         textures_.bind(gl::Unit::picture, pictureOf(surface), Textures::Edge::repeat);
-        textures_.bind(gl::Unit::lightMap, lightMapOf(surface), Textures::Edge::clamp);
     }
+    if (draw.features & lightMapped) textures_.bind(gl::Unit::lightMap, lightMapOf(surface), Textures::Edge::clamp);
     if (shader.lightCount > 0) describeLights(shader, surface);
     glUniformMatrix4fv(shader.model, 1, GL_FALSE, &(*surface.toWorld)[0].x);
     const Color tint = material.tint * surface.source->tint;

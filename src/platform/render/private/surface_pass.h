@@ -26,7 +26,8 @@ private:
         manyLights = 8,
         textured = 16,
         blended = 32,
-        allFeatures = 63
+        lightMapped = 64,
+        allFeatures = 127
     };
 
     struct Shader;
