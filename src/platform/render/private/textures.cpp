@@ -5,14 +5,16 @@ namespace {
 
 /// Pictures that are written to are shown near their own size, and would have to remake the smaller ones each time.
 bool hasSmallerSizes(const Picture::Pixels& pixels) {
-    return !pixels.name.empty();
+    return pixels.isBaked();
 }
 
 void upload(const Picture::Pixels& pixels) {
     const bool coverage = pixels.format == Picture::Format::coverage;
+    // The driver keeps its own copy, so a baked picture's bytes are only held while they are handed over.
+    const std::vector<std::uint8_t> baked = pixels.isBaked() ? pixels.read() : std::vector<std::uint8_t>();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, pixels.size.x, pixels.size.y, 0,
-                 coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+                 coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, (pixels.isBaked() ? baked : pixels.bytes).data());
     if (hasSmallerSizes(pixels)) glGenerateMipmap(GL_TEXTURE_2D);
     if (!coverage) return;
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
