@@ -193,7 +193,8 @@ ClipData readClip(const tinygltf::Model& file, const tinygltf::Animation& animat
     return clip;
 }
 
-ModelAsset readModel(std::string_view name, const std::filesystem::path& path) {
+/// The file's bytes are let go here, since the reader has copied what it needs: a place's are tens of mebibytes.
+tinygltf::Model parse(const std::filesystem::path& path) {
     const auto bytes = readModelFile(path);
     tinygltf::TinyGLTF reader;
     // Pictures are assets of their own, which a model only names.
@@ -203,7 +204,11 @@ ModelAsset readModel(std::string_view name, const std::filesystem::path& path) {
     const bool parsed =
         reader.LoadBinaryFromMemory(&file, &error, &warning, bytes.data(), bytes.size(), path.parent_path());
     require(parsed && !file.scenes.empty(), "it is not a whole glTF file");
+    return file;
+}
 
+ModelAsset readModel(std::string_view name, const std::filesystem::path& path) {
+    const tinygltf::Model file = parse(path);
     ModelAsset model{std::string(name)};
     model.nodes.reserve(file.nodes.size());
     for (const int root : file.scenes.at(std::max(file.defaultScene, 0)).nodes) readTree(file, root, -1, model.nodes);
