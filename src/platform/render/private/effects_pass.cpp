@@ -15,9 +15,6 @@ constexpr float thinnestStreak = 2.5f;
 constexpr float widestTrail = 0.018f;
 /// Covering particles fade out as they come within their own size of the eye, rather than blind it.
 constexpr float fadeStartInSizes = 1.1f;
-/// A software driver notes each of a puff's triangles for every tile of the screen that it covers, and with many puffs
-/// over the view it would hold tens of mebibytes of those notes until the frame is done.
-constexpr std::size_t quadsBetweenFlushes = 128;
 
 /// A bright core that fades to both sides.
 Picture ribbonPicture() {
@@ -61,10 +58,8 @@ void EffectsPass::draw(const View& view) {
     gl::setBlending(gl::Blending::clear);
     sprites_.begin(view.viewProjection, vertices_);
     for (std::size_t first = 0, next = 0; first < quads_.size(); first = next) {
-        const std::size_t flush = (first / quadsBetweenFlushes + 1) * quadsBetweenFlushes;
-        while (next < quads_.size() && next < flush && *quads_[next].picture == *quads_[first].picture) ++next;
+        while (next < quads_.size() && *quads_[next].picture == *quads_[first].picture) ++next;
         sprites_.draw(*quads_[first].picture, first * 6, (next - first) * 6);
-        if (next == flush) glFlush();
     }
 }
 

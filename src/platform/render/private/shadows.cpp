@@ -161,10 +161,7 @@ std::vector<Bounds> Shadows::draw(const Map& map, int strip, int strips, const V
         Bounds& footprint = footprints.emplace_back();
         for (SurfaceVertex& vertex : std::span(casters_.vertices).subspan(firstVertex))
             footprint.include(vertex.position = toMap * Vec4(vertex.position, 1));
-        if (casters_.triangles.size() <= trianglesPerDraw) continue;
-        drawCasters(stream);
-        // A software driver would otherwise hold every triangle of a whole map at once, tens of mebibytes of them.
-        glFlush();
+        if (casters_.triangles.size() > trianglesPerDraw) drawCasters(stream);
     }
     drawCasters(stream);
     glDisable(GL_SCISSOR_TEST);
