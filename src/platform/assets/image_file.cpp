@@ -17,6 +17,13 @@ Bitmap readPng(const std::filesystem::path& file) {
     return bitmap;
 }
 
+glm::ivec2 pngSize(const std::filesystem::path& file) {
+    glm::ivec2 size{0};
+    if (!stbi_info(file.c_str(), &size.x, &size.y, nullptr))
+        throw FatalError("The picture " + file.string() + " is missing or damaged");
+    return size;
+}
+
 void writePng(const std::filesystem::path& file, const Bitmap& bitmap) {
     if (!stbi_write_png(file.c_str(), bitmap.size.x, bitmap.size.y, 4, bitmap.bytes.data(), bitmap.size.x * 4))
         throw FatalError("Cannot write the picture " + file.string());

@@ -20,8 +20,10 @@ struct Bitmap {
     }
 };
 
-/// Both throw an error that names the file.
+/// All three throw an error that names the file.
 Bitmap readPng(const std::filesystem::path& file);
+/// Reads no more of the file than its header.
+glm::ivec2 pngSize(const std::filesystem::path& file);
 void writePng(const std::filesystem::path& file, const Bitmap& bitmap);
 
 } // namespace redoubt

@@ -199,7 +199,8 @@ ClipData readClip(const tinygltf::Model& file, const tinygltf::Animation& animat
     return clip;
 }
 
-ModelAsset readModel(const std::string& name, const std::filesystem::path& path) {
+/// The file's bytes are let go here, since the reader has copied what it needs: a place's are tens of mebibytes.
+tinygltf::Model parse(const std::filesystem::path& path) {
     const auto bytes = readModelFile(path);
     tinygltf::TinyGLTF reader;
     // Pictures are assets of their own, which a model only names.
@@ -209,7 +210,11 @@ ModelAsset readModel(const std::string& name, const std::filesystem::path& path)
     const bool parsed =
         reader.LoadBinaryFromMemory(&file, &error, &warning, bytes.data(), bytes.size(), path.parent_path());
     require(parsed && !file.scenes.empty(), "it is not a whole glTF file");
+    return file;
+}
 
+ModelAsset readModel(std::string_view name, const std::filesystem::path& path) {
+    const tinygltf::Model file = parse(path);
     ModelAsset model{std::string(name)};
     model.nodes.reserve(file.nodes.size());
     for (const int root : file.scenes.at(std::max(file.defaultScene, 0)).nodes) readTree(file, root, -1, model.nodes);
@@ -315,7 +320,7 @@ const ModelAsset& loadModel(std::string_view name) {
     const auto coming = all.coming.find(name);
     const auto path = modelPath(name);
     try {
-        if (coming == all.coming.end()) return all.read.emplace(name, readModel(std::string(name), path)).first->second;
+        if (coming == all.coming.end()) return all.read.emplace(name, readModel(name, path)).first->second;
         std::future<ModelAsset> reading = std::move(coming->second);
         all.coming.erase(coming);
         all.prefetcher.hurry(name);

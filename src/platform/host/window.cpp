@@ -1,6 +1,7 @@
 #include "platform/host/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <optional>
 
 #include "platform/core/error.h"
@@ -146,6 +147,9 @@ Window::Window(const std::string& title, glm::ivec2 size, Mode mode) {
     if (mode == Mode::offScreen) handles_ = offScreenHandles;
     if (handles_) return;
 
+    // Before the driver starts its threads. The renderer's helpers come and go with each frame, and with a heap each
+    // they would hold the high water mark of every frame's lists many times over.
+    mallopt(M_ARENA_MAX, 1);
     handles_ = std::make_shared<Handles>();
     startVideo(mode);
     askForContext();

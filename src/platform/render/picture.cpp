@@ -40,10 +40,15 @@ Picture::Picture(std::string_view name) {
         pixels_ = known->second;
         return;
     }
+    pixels_ = std::make_shared<Pixels>(Pixels{std::string(name), Format::colour, pngSize(fileOf(name))});
+    loadedPictures().emplace(name, pixels_);
+}
+
+std::vector<std::uint8_t> Picture::Pixels::read() const {
+    if (!isBaked()) return bytes;
     Bitmap file = readPng(fileOf(name));
     multiplyByOpacity(file.bytes);
-    pixels_ = std::make_shared<Pixels>(Pixels{std::string(name), Format::colour, file.size, std::move(file.bytes)});
-    loadedPictures().emplace(name, pixels_);
+    return std::move(file.bytes);
 }
 
 Picture Picture::find(std::string_view name) {
@@ -62,6 +67,7 @@ void Picture::freeUnused() {
 }
 
 void Picture::write(int x, int y, int width, int height, std::span<const std::uint8_t> bytes) {
+    if (pixels_->isBaked()) throw std::logic_error("A baked picture cannot be written to");
     if (width <= 0 || height <= 0) return;
     if (x < 0 || y < 0 || x + width > size().x || y + height > size().y)
         throw std::out_of_range("Pixels were written outside their picture");

@@ -24,8 +24,14 @@ public:
         std::string name;
         Format format = Format::colour;
         glm::ivec2 size{0};
-        std::vector<std::uint8_t> bytes; ///< Colours are multiplied by their opacity.
-        unsigned revision = 0;           ///< Counts the writes.
+        /// Colours are multiplied by their opacity. A baked picture keeps none here, since its texture holds them:
+        /// see `bytes()`.
+        std::vector<std::uint8_t> bytes;
+        unsigned revision = 0; ///< Counts the writes.
+
+        bool isBaked() const { return !name.empty(); }
+        /// Those of `bytes`, or of a baked picture's file, which is read again on each call.
+        std::vector<std::uint8_t> read() const;
     };
 
     Picture() = default;

@@ -298,6 +298,26 @@ TEST_P(RendererTest, APictureShownSmallShowsTheMeanOfItsColours) {
     std::filesystem::remove_all(folder);
 }
 
+TEST_P(RendererTest, ABakedPictureKeepsNoPixelsAndEachRendererReadsThemFromItsFile) {
+    Picture baked("effects/flame");
+    Picture copy = Picture::blank(baked.size().x, baked.size().y);
+    copy.write(0, 0, copy.size().x, copy.size().y, baked.pixels()->read());
+    EXPECT_TRUE(baked.pixels()->bytes.empty());
+    EXPECT_THROW(baked.write(0, 0, 1, 1, copy.pixels()->bytes), std::logic_error);
+
+    // At its own size, so that neither is shown by its smaller versions.
+    const Rect place{0, 0, float(baked.size().x), float(baked.size().y)};
+    overlay.addQuad(baked, place);
+    overlay.addQuad(copy, {place.x + 80, place.y, place.width, place.height});
+    const Bitmap frame = renderer.capture(overlay);
+    const auto at = [&](glm::ivec2 point) { return frame.at(point.x, frame.size.y - 1 - point.y); };
+    const glm::ivec2 middle = baked.size() / 2, across{80, 0};
+    EXPECT_GT(at(middle).r, 100); // The flame's heart, over black.
+    for (const glm::ivec2& point : {middle, glm::ivec2(3, 5), baked.size() - 2})
+        EXPECT_EQ(at(point), at(point + across));
+    EXPECT_EQ(Renderer(GetParam()).capture(overlay).bytes, frame.bytes);
+}
+
 TEST_P(RendererTest, ACameraCanBeShownAmongWidgets) {
     addFlatCube(red, {0, 1.5f, 5}, Vec3(2));
     overlay.addQuad({}, {80, 0, 80, 80}, blue);

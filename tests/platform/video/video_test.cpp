@@ -10,7 +10,7 @@ namespace {
 using VideoTest = RuntimeTest;
 
 double meanDifference(const Picture& a, const Picture& b) {
-    const auto &first = a.pixels()->bytes, &second = b.pixels()->bytes;
+    const auto first = a.pixels()->read(), second = b.pixels()->read();
     double sum = 0;
     for (size_t i = 0; i < first.size(); i += 7) sum += std::abs(first[i] - second[i]);
     return sum * 7 / first.size();

@@ -13,7 +13,11 @@ SmoothCanvas::SmoothCanvas(glm::ivec2 size, GLenum format, Method method) : size
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, filter_ ? 0 : 4, storage, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, point, GL_RENDERBUFFER, buffer);
     };
-    attach(GL_COLOR_ATTACHMENT0, colour_, filter_ ? GL_RGBA8 : format);
+    // A filtered world is drawn straight into the texture that its smoothed pixels go back into.
+    if (filtered_)
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, filtered_->texture(), 0);
+    else
+        attach(GL_COLOR_ATTACHMENT0, colour_, format);
     attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT24);
     gl::requireCompleteFramebuffer();
 }

@@ -7,7 +7,7 @@ namespace {
 
 /// Pictures that are written to are shown near their own size, and would have to remake the smaller ones each time.
 bool hasSmallerSizes(const Picture::Pixels& pixels) {
-    return !pixels.name.empty();
+    return pixels.isBaked();
 }
 
 /// Each texel the mean of the two by two beneath it: an odd last row or column is left out, and a side of one is
@@ -38,13 +38,16 @@ void upload(const Picture::Pixels& pixels) {
         glTexImage2D(GL_TEXTURE_2D, level, coverage ? GL_R8 : GL_RGBA8, size.x, size.y, 0, coverage ? GL_RED : GL_RGBA,
                      GL_UNSIGNED_BYTE, bytes);
     };
+    // The driver keeps its own copy, so a baked picture's bytes are only held while they are handed over.
+    const std::vector<std::uint8_t> baked = pixels.isBaked() ? pixels.read() : std::vector<std::uint8_t>();
+    const std::span<const std::uint8_t> source = pixels.isBaked() ? std::span(baked) : std::span(pixels.bytes);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    uploadLevel(0, pixels.size, pixels.bytes.data());
+    uploadLevel(0, pixels.size, source.data());
     if (hasSmallerSizes(pixels)) {
         std::vector<std::uint8_t> bytes;
         glm::ivec2 size = pixels.size;
         for (int level = 1; size != glm::ivec2(1); ++level) {
-            bytes = halved(level == 1 ? std::span(pixels.bytes) : std::span(bytes), size, channels);
+            bytes = halved(level == 1 ? source : std::span<const std::uint8_t>(bytes), size, channels);
             size = glm::max(size / 2, 1);
             uploadLevel(level, size, bytes.data());
         }
