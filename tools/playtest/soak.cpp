@@ -32,9 +32,9 @@ double residentMebibytes() {
     return 0;
 }
 
-/// The software driver's rasterising threads keep memory for as many frames as were ever waiting for them at once,
-/// which depends on nothing but timing: up to 9 MiB, more than a leak of 200 KB a battle adds in a round. Drawing on
-/// the calling thread, the heap after a battle is the same in every run.
+/// With threads of its own to fill in pixels, the software driver holds 2 to 11 MiB more after a battle, by timing
+/// alone: more than a leak of 200 KB a battle adds in a round. Drawing on the calling thread, the heap after a battle
+/// is the same in every run.
 void drawOnOneThread() {
     setenv("LP_NUM_THREADS", "0", 1);
 }
