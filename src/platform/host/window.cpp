@@ -11,6 +11,8 @@ namespace redoubt {
 namespace {
 
 constexpr glm::ivec2 smallestWindow{640, 360};
+/// In bytes: from this size on, a block is mapped on its own. glibc starts here, then raises it.
+constexpr int largeBlock = 128 * 1024;
 
 [[noreturn]] void fail(const std::string& what) {
     throw FatalError(what + " (" + SDL_GetError() + ")");
@@ -150,6 +152,10 @@ Window::Window(const std::string& title, glm::ivec2 size, Mode mode) {
     // Before the driver starts its threads. The renderer's helpers come and go with each frame, and with a heap each
     // they would hold the high water mark of every frame's lists many times over.
     mallopt(M_ARENA_MAX, 1);
+    // Large blocks get pages of their own, which go back to the system when freed. By default the bar rises to the
+    // largest block freed so far, and then a place's scratch lists lie in the heap, whose middle is never given back.
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_TRIM_THRESHOLD, largeBlock);
     handles_ = std::make_shared<Handles>();
     startVideo(mode);
     askForContext();
