@@ -15,9 +15,10 @@ const std::vector<Vec4>& DetailLevels::Level::planes() {
     return planes_;
 }
 
-DetailLevels::DetailLevels(std::span<const SurfaceVertex> vertices, std::vector<std::uint32_t> indices) {
+DetailLevels::DetailLevels(std::span<const SurfaceVertex> vertices, std::span<const Vec2> uvs,
+                           std::vector<std::uint32_t> indices) {
     for (const std::uint32_t vertex : indices) bounds_.include(vertices[vertex].position);
-    levels_[0] = std::make_shared<Level>(vertices, std::move(indices));
+    levels_[0] = std::make_shared<Level>(vertices, uvs, std::move(indices));
 }
 
 DetailLevels::Level& DetailLevels::level(float tolerance) {

@@ -38,6 +38,8 @@ public:
     std::vector<Triangle> triangles;
     /// Only those that the triangles use. The driver keeps no copy of whole meshes, which would double their memory.
     std::vector<SurfaceVertex> vertices;
+    /// One for each of `vertices`, or none while no triangle has a picture to place.
+    std::vector<Vec2> uvs;
 
 private:
     std::span<const Triangle> facing(DetailLevels::Level& level, Vec4 eye);
@@ -62,6 +64,7 @@ public:
 private:
     gl::VertexArray layout_;
     gl::Buffer vertices_;
+    gl::Buffer uvs_;
     gl::Buffer indices_;
 };
 
