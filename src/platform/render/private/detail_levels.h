@@ -17,8 +17,11 @@ public:
         Level(const Level&) = delete;
 
         GeometryView geometry() const { return {vertices_, uvs_, own_.indices}; }
-        /// One for each triangle.
+        /// One for each triangle, kept for the next call.
         const std::vector<Vec4>& planes();
+        bool hasPlanes() const { return !planes_.empty(); }
+        /// The same into `planes`, for a caller that comes seldom and need not have them kept.
+        void writePlanes(std::vector<Vec4>& planes) const;
 
     private:
         Geometry own_;

@@ -8,7 +8,9 @@
 namespace redoubt {
 
 std::span<const TriangleList::Triangle> TriangleList::facing(DetailLevels::Level& level, Vec4 eye) {
-    const auto& planes = level.planes();
+    const bool keep = keepsPlanes || level.hasPlanes();
+    if (!keep) level.writePlanes(planes_);
+    const auto& planes = keep ? level.planes() : planes_;
     facing_.resize(std::max(facing_.size(), planes.size()));
     Triangle* next = facing_.data();
     const std::uint32_t* corners = level.geometry().indices.data();
