@@ -129,7 +129,10 @@ MeshData readMesh(const tinygltf::Model& file, const tinygltf::Primitive& primit
     };
     read("POSITION", [&](auto& vertex, Vec3 value) { mesh.bounds.include(vertex.position = mirrored(value)); });
     read("NORMAL", [](auto& vertex, Vec3 value) { vertex.normal = packNormal(unit(mirrored(value))); });
-    read("TEXCOORD_0", [](auto& vertex, Vec2 value) { vertex.uv = value; });
+    if (primitive.attributes.contains("TEXCOORD_0")) {
+        const Elements uvs(file, primitive.attributes.at("TEXCOORD_0"));
+        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) mesh.uvs.emplace_back(uvs.vector(i));
+    }
     read("COLOR_0", [](auto& vertex, Color value) { vertex.colour = packColour(value); });
 
     if (primitive.indices >= 0) {

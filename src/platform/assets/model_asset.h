@@ -24,10 +24,11 @@ struct MeshData {
         Vec3 position;
         glm::i8vec4 normal;
         glm::u8vec4 colour{255};
-        Vec2 uv;
     };
 
     std::vector<Vertex> vertices;
+    /// One for each vertex, or none: few meshes have a picture, and the others would carry a third more.
+    std::vector<Vec2> uvs;
     /// Three for each triangle (a, b, c), whose outward side is cross(b - a, c - a).
     std::vector<std::uint32_t> indices;
     Bounds bounds;

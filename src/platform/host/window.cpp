@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <fstream>
 #include <optional>
+#include <sstream>
+#include <string>
 
 #include "platform/core/error.h"
 #include "platform/input/input.h"
@@ -11,6 +15,25 @@ namespace redoubt {
 namespace {
 
 constexpr glm::ivec2 smallestWindow{640, 360};
+/// In bytes: from this size on, a block is mapped on its own. glibc starts here, then raises it.
+constexpr int largeBlock = 128 * 1024;
+
+/// Starting the driver runs once through much of its shader compiler, and the tens of mebibytes of code that it
+/// touched would stay counted against the game. Those pages are let go: the system keeps them cached, and those that
+/// are used again come back as they are needed. Code is never written to, so nothing is lost.
+void releaseStartingCode() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream fields(line);
+        std::string range, access, offset, device, node, file;
+        fields >> range >> access >> offset >> device >> node >> file;
+        if (access != "r-xp" || !file.starts_with('/')) continue;
+        const auto dash = range.find('-');
+        const auto from = std::stoull(range.substr(0, dash), nullptr, 16);
+        const auto to = std::stoull(range.substr(dash + 1), nullptr, 16);
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    }
+}
 
 [[noreturn]] void fail(const std::string& what) {
     throw FatalError(what + " (" + SDL_GetError() + ")");
@@ -150,6 +173,10 @@ Window::Window(const std::string& title, glm::ivec2 size, Mode mode) {
     // Before the driver starts its threads. The renderer's helpers come and go with each frame, and with a heap each
     // they would hold the high water mark of every frame's lists many times over.
     mallopt(M_ARENA_MAX, 1);
+    // Large blocks get pages of their own, which go back to the system when freed. By default the bar rises to the
+    // largest block freed so far, and then a place's scratch lists lie in the heap, whose middle is never given back.
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_TRIM_THRESHOLD, largeBlock);
     handles_ = std::make_shared<Handles>();
     startVideo(mode);
     askForContext();
@@ -160,6 +187,7 @@ Window::Window(const std::string& title, glm::ivec2 size, Mode mode) {
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (handles_->window) handles_->context = SDL_GL_CreateContext(handles_->window);
     if (!handles_->context) fail("OpenGL ES 3.0 is not available");
+    releaseStartingCode();
     if (mode == Mode::offScreen) {
         offScreenHandles = handles_;
         return;

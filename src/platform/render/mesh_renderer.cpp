@@ -11,7 +11,8 @@ void addFace(MeshData& mesh, Vec3 normal, float distance) {
     const auto first = std::uint32_t(mesh.vertices.size());
     for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         mesh.vertices.push_back({normal * distance + across * (uv.x - 0.5f) + down * (uv.y - 0.5f), packNormal(normal),
-                                 packColour(Color(1)), uv});
+                                 packColour(Color(1))});
+        mesh.uvs.push_back(uv);
         mesh.bounds.include(mesh.vertices.back().position);
     }
     for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(first + corner);

@@ -64,6 +64,15 @@ TEST_F(ModelAssetTest, MirrorsAFileIntoTheGamesSpaceAndBuildsItsTree) {
     EXPECT_EQ(mesh.bounds.min.x, -1);
     EXPECT_THAT(glm::cross(corner(1) - corner(0), corner(2) - corner(0)),
                 IsNear(Vec3(mesh.vertices[0].normal) / 127.0f, 0.001f));
+    EXPECT_TRUE(mesh.uvs.empty());
+}
+
+TEST_F(ModelAssetTest, KeepsTexturePlacesForTheMeshesThatHaveThem) {
+    std::string json = withChange(triangleJson, R"("NORMAL": 1})", R"("NORMAL": 1, "TEXCOORD_0": 2})");
+    json = withChange(json, R"("type": "VEC3"}])",
+                      R"("type": "VEC3"}, {"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC2"}])");
+    const MeshData& mesh = loadModel(modelOf("textured", glb(json))).nodes.at(1).meshes.at(0);
+    EXPECT_EQ(mesh.uvs, (std::vector<Vec2>{{0, 0}, {0, 1}, {0, 0}}));
 }
 
 TEST_F(ModelAssetTest, AMissingOrDamagedFileIsFatalAndNamed) {

@@ -5,19 +5,24 @@
 namespace redoubt {
 
 const std::vector<Vec4>& DetailLevels::Level::planes() {
-    if (!planes_.empty()) return planes_;
-    planes_.reserve(own_.indices.size() / 3);
-    for (std::size_t i = 0; i < own_.indices.size(); i += 3) {
-        const auto corner = [&](std::size_t which) { return vertices_[own_.indices[i + which]].position; };
-        const Vec3 outward = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
-        planes_.emplace_back(outward, -glm::dot(outward, corner(0)));
-    }
+    if (planes_.empty()) writePlanes(planes_);
     return planes_;
 }
 
-DetailLevels::DetailLevels(std::span<const SurfaceVertex> vertices, std::vector<std::uint32_t> indices) {
+void DetailLevels::Level::writePlanes(std::vector<Vec4>& planes) const {
+    planes.clear();
+    planes.reserve(own_.indices.size() / 3);
+    for (std::size_t i = 0; i < own_.indices.size(); i += 3) {
+        const auto corner = [&](std::size_t which) { return vertices_[own_.indices[i + which]].position; };
+        const Vec3 outward = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+        planes.emplace_back(outward, -glm::dot(outward, corner(0)));
+    }
+}
+
+DetailLevels::DetailLevels(std::span<const SurfaceVertex> vertices, std::span<const Vec2> uvs,
+                           std::vector<std::uint32_t> indices) {
     for (const std::uint32_t vertex : indices) bounds_.include(vertices[vertex].position);
-    levels_[0] = std::make_shared<Level>(vertices, std::move(indices));
+    levels_[0] = std::make_shared<Level>(vertices, uvs, std::move(indices));
 }
 
 DetailLevels::Level& DetailLevels::level(float tolerance) {

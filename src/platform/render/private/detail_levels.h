@@ -11,23 +11,28 @@ class DetailLevels {
 public:
     class Level {
     public:
-        explicit Level(Geometry own) : own_(std::move(own)), vertices_(own_.vertices) {}
-        Level(std::span<const SurfaceVertex> vertices, std::vector<std::uint32_t> indices)
-            : own_{{}, std::move(indices)}, vertices_(vertices) {}
+        explicit Level(Geometry own) : own_(std::move(own)), vertices_(own_.vertices), uvs_(own_.uvs) {}
+        Level(std::span<const SurfaceVertex> vertices, std::span<const Vec2> uvs, std::vector<std::uint32_t> indices)
+            : own_{.indices = std::move(indices)}, vertices_(vertices), uvs_(uvs) {}
         Level(const Level&) = delete;
 
-        GeometryView geometry() const { return {vertices_, own_.indices}; }
-        /// One for each triangle.
+        GeometryView geometry() const { return {vertices_, uvs_, own_.indices}; }
+        /// One for each triangle, kept for the next call.
         const std::vector<Vec4>& planes();
+        bool hasPlanes() const { return !planes_.empty(); }
+        /// The same into `planes`, for a caller that comes seldom and need not have them kept.
+        void writePlanes(std::vector<Vec4>& planes) const;
 
     private:
         Geometry own_;
         std::span<const SurfaceVertex> vertices_;
+        std::span<const Vec2> uvs_;
         std::vector<Vec4> planes_;
     };
 
     /// The vertices are not copied, and must outlast this.
-    DetailLevels(std::span<const SurfaceVertex> vertices, std::vector<std::uint32_t> indices);
+    DetailLevels(std::span<const SurfaceVertex> vertices, std::span<const Vec2> uvs,
+                 std::vector<std::uint32_t> indices);
 
     const Bounds& bounds() const { return bounds_; }
     /// The coarsest level that departs from the true shape by no more than about `tolerance`.

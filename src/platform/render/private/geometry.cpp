@@ -78,10 +78,12 @@ Geometry compacted(GeometryView source) {
         if (copies[vertex] == unassigned) {
             copies[vertex] = std::uint32_t(result.vertices.size());
             result.vertices.push_back(source.vertices[vertex]);
+            if (!source.uvs.empty()) result.uvs.push_back(source.uvs[vertex]);
         }
         result.indices.push_back(copies[vertex]);
     }
     result.vertices.shrink_to_fit();
+    result.uvs.shrink_to_fit();
     return result;
 }
 
@@ -105,7 +107,7 @@ Geometry simplified(GeometryView shape, float grain) {
         const std::uint32_t a = clusters[corner[0]], b = clusters[corner[1]], c = clusters[corner[2]];
         if (a != b && b != c && c != a && sizes[corner[0]] > grain * 1.5f) kept.insert(kept.end(), corner, corner + 3);
     }
-    return compacted({moved.vertices, kept});
+    return compacted({moved.vertices, moved.uvs, kept});
 }
 
 std::vector<std::vector<std::uint32_t>> partitioned(GeometryView geometry, std::size_t triangles) {

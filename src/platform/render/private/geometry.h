@@ -14,12 +14,14 @@ using SurfaceVertex = MeshData::Vertex;
 /// Triangles as the renderer keeps them. The cross product of a triangle's edges points out of its front.
 struct Geometry {
     std::vector<SurfaceVertex> vertices;
+    std::vector<Vec2> uvs; ///< One for each vertex, or none.
     std::vector<std::uint32_t> indices;
 };
 
 /// Triangles whose vertices are kept elsewhere, perhaps among many others.
 struct GeometryView {
     std::span<const SurfaceVertex> vertices;
+    std::span<const Vec2> uvs; ///< One for each vertex, or none.
     std::span<const std::uint32_t> indices;
 };
 

@@ -149,6 +149,7 @@ std::vector<Bounds> Shadows::draw(const Map& map, int strip, int strips, const V
     Occlusion texels;
     texels.beginWithoutDepth({area.z, area.w});
     std::vector<Bounds> footprints;
+    casters_.keepsPlanes = !fixed;
     for (const Surface& surface : surfaces.all()) {
         if (surface.fixed != fixed || !surface.castsShadows || !view.shows(surface.layer)) continue;
         if (!frustum.touches(surface.bounds) || surface.isTransparent()) continue;

@@ -19,8 +19,8 @@ void append(Geometry& geometry, const MeshData& mesh, const Mat4& toWorld) {
     const auto first = std::uint32_t(geometry.vertices.size());
     const glm::mat3 turnNormal = glm::inverseTranspose(glm::mat3(toWorld));
     for (const auto& vertex : mesh.vertices)
-        geometry.vertices.push_back({toWorld * Vec4(vertex.position, 1),
-                                     packNormal(unit(turnNormal * Vec3(vertex.normal))), vertex.colour, vertex.uv});
+        geometry.vertices.push_back(
+            {toWorld * Vec4(vertex.position, 1), packNormal(unit(turnNormal * Vec3(vertex.normal))), vertex.colour});
 
     const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0;
     for (std::size_t i = 0; i < mesh.indices.size(); ++i)
@@ -124,8 +124,8 @@ void Surfaces::merge(const std::vector<const MeshRenderer*>& renderers) {
     mergedVertices_.clear();
     for (auto& [kind, group] : groups) {
         const auto& vertices = mergedVertices_.emplace_back(std::move(group.geometry.vertices));
-        for (auto& piece : partitioned({vertices, group.geometry.indices}, trianglesPerPiece)) {
-            group.surface.mesh = &mergedMeshes_.emplace_back(vertices, std::move(piece));
+        for (auto& piece : partitioned({vertices, {}, group.geometry.indices}, trianglesPerPiece)) {
+            group.surface.mesh = &mergedMeshes_.emplace_back(vertices, std::span<const Vec2>(), std::move(piece));
             group.surface.bounds = group.surface.mesh->bounds();
             merged_.push_back(group.surface);
         }
@@ -135,8 +135,8 @@ void Surfaces::merge(const std::vector<const MeshRenderer*>& renderers) {
 std::vector<DetailLevels>& Surfaces::piecesOf(const MeshData& mesh) {
     const auto [entry, isNew] = pieces_.try_emplace(&mesh);
     if (isNew)
-        for (auto& piece : partitioned({mesh.vertices, mesh.indices}, trianglesPerPiece))
-            entry->second.emplace_back(mesh.vertices, std::move(piece));
+        for (auto& piece : partitioned({mesh.vertices, mesh.uvs, mesh.indices}, trianglesPerPiece))
+            entry->second.emplace_back(mesh.vertices, mesh.uvs, std::move(piece));
     return entry->second;
 }
 

@@ -8,7 +8,9 @@
 namespace redoubt {
 
 std::span<const TriangleList::Triangle> TriangleList::facing(DetailLevels::Level& level, Vec4 eye) {
-    const auto& planes = level.planes();
+    const bool keep = keepsPlanes || level.hasPlanes();
+    if (!keep) level.writePlanes(planes_);
+    const auto& planes = keep ? level.planes() : planes_;
     facing_.resize(std::max(facing_.size(), planes.size()));
     Triangle* next = facing_.data();
     const std::uint32_t* corners = level.geometry().indices.data();
@@ -24,11 +26,16 @@ std::span<const TriangleList::Triangle> TriangleList::facing(DetailLevels::Level
 TriangleList::Run TriangleList::add(DetailLevels::Level& level, Vec4 eye, const std::optional<Sieve>& sieve) {
     constexpr std::uint32_t uncopied = ~0u;
     const auto source = level.geometry().vertices;
+    const auto sourceUvs = level.geometry().uvs;
     copies_.resize(std::max(copies_.size(), source.size()), uncopied);
     const auto copyOf = [&](std::uint32_t vertex) {
         if (copies_[vertex] == uncopied) {
             copies_[vertex] = std::uint32_t(vertices.size());
             vertices.push_back(source[vertex]);
+            if (!sourceUvs.empty()) {
+                uvs.resize(vertices.size());
+                uvs.back() = sourceUvs[vertex];
+            }
             copied_.push_back(vertex);
         }
         return copies_[vertex];
@@ -45,12 +52,14 @@ TriangleList::Run TriangleList::add(DetailLevels::Level& level, Vec4 eye, const 
             triangles.push_back({copyOf(a), copyOf(b), copyOf(c)});
     for (const std::uint32_t vertex : copied_) copies_[vertex] = uncopied;
     copied_.clear();
+    if (!uvs.empty()) uvs.resize(vertices.size());
     return {first, triangles.size() - first};
 }
 
 void TriangleList::clear() {
     triangles.clear();
     vertices.clear();
+    uvs.clear();
 }
 
 TriangleStream::TriangleStream() {
@@ -59,12 +68,20 @@ TriangleStream::TriangleStream() {
     gl::setAttribute(0, 3, GL_FLOAT, sizeof(SurfaceVertex), offsetof(SurfaceVertex, position));
     gl::setAttribute(1, 4, GL_BYTE, sizeof(SurfaceVertex), offsetof(SurfaceVertex, normal));
     gl::setAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(SurfaceVertex), offsetof(SurfaceVertex, colour));
-    gl::setAttribute(3, 2, GL_FLOAT, sizeof(SurfaceVertex), offsetof(SurfaceVertex, uv));
+    glBindBuffer(GL_ARRAY_BUFFER, uvs_);
+    gl::setAttribute(3, 2, GL_FLOAT, sizeof(Vec2), 0);
 }
 
 void TriangleStream::submit(const TriangleList& list) {
     glBindVertexArray(layout_);
     gl::fill<SurfaceVertex>(GL_ARRAY_BUFFER, vertices_, list.vertices, GL_STREAM_DRAW);
+    // Shaders without a picture never read the place in one.
+    if (list.uvs.empty()) {
+        glDisableVertexAttribArray(3);
+    } else {
+        glEnableVertexAttribArray(3);
+        gl::fill<Vec2>(GL_ARRAY_BUFFER, uvs_, list.uvs, GL_STREAM_DRAW);
+    }
     gl::fill<TriangleList::Triangle>(GL_ELEMENT_ARRAY_BUFFER, indices_, list.triangles, GL_STREAM_DRAW);
 }
 

@@ -38,11 +38,17 @@ public:
     std::vector<Triangle> triangles;
     /// Only those that the triangles use. The driver keeps no copy of whole meshes, which would double their memory.
     std::vector<SurfaceVertex> vertices;
+    /// One for each of `vertices`, or none while no triangle has a picture to place.
+    std::vector<Vec2> uvs;
+    /// Whether a level keeps the planes of its triangles once they are found. The fixed shadows want the finest
+    /// level of the whole place, which the eye sees only close by: kept for them, planes would take mebibytes.
+    bool keepsPlanes = true;
 
 private:
     std::span<const Triangle> facing(DetailLevels::Level& level, Vec4 eye);
 
     std::vector<Triangle> facing_;
+    std::vector<Vec4> planes_;          ///< Those of a level that keeps none.
     std::vector<std::uint32_t> copies_; ///< Where each vertex of the mesh being added lies in `vertices`.
     std::vector<std::uint32_t> copied_; ///< Those that have such a place.
 };
@@ -62,6 +68,7 @@ public:
 private:
     gl::VertexArray layout_;
     gl::Buffer vertices_;
+    gl::Buffer uvs_;
     gl::Buffer indices_;
 };
 
