@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <malloc.h>
 #include <sys/mman.h>
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -20,18 +21,26 @@ constexpr int largeBlock = 128 * 1024;
 
 /// Starting the driver runs once through much of its shader compiler, and the tens of mebibytes of code that it
 /// touched would stay counted against the game. Those pages are let go: the system keeps them cached, and those that
-/// are used again come back as they are needed. Code is never written to, so nothing is lost.
+/// are used again come back as they are needed. A mapping with a page of its own (a library whose code was patched
+/// as it loaded) is kept, since letting that page go would lose the patch.
 void releaseStartingCode() {
-    std::ifstream maps("/proc/self/maps");
+    std::ifstream maps("/proc/self/smaps");
+    std::uintptr_t from = 0, to = 0;
+    bool code = false;
     for (std::string line; std::getline(maps, line);) {
         std::istringstream fields(line);
-        std::string range, access, offset, device, node, file;
-        fields >> range >> access >> offset >> device >> node >> file;
-        if (access != "r-xp" || !file.starts_with('/')) continue;
-        const auto dash = range.find('-');
-        const auto from = std::stoull(range.substr(0, dash), nullptr, 16);
-        const auto to = std::stoull(range.substr(dash + 1), nullptr, 16);
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+        std::string first, second;
+        fields >> first >> second;
+        if (first == "Anonymous:") {
+            if (code && second == "0") madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+            code = false;
+        } else if (const auto dash = first.find('-'); dash != first.npos && !first.ends_with(':')) {
+            std::string offset, device, node, file;
+            fields >> offset >> device >> node >> file;
+            code = second == "r-xp" && file.starts_with('/');
+            from = std::stoull(first.substr(0, dash), nullptr, 16);
+            to = std::stoull(first.substr(dash + 1), nullptr, 16);
+        }
     }
 }
 
