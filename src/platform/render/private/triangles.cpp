@@ -64,8 +64,8 @@ TriangleStream::TriangleStream() {
 
 void TriangleStream::submit(const TriangleList& list) {
     glBindVertexArray(layout_);
-    gl::fill<SurfaceVertex>(GL_ARRAY_BUFFER, vertices_, list.vertices, GL_STREAM_DRAW);
-    gl::fill<TriangleList::Triangle>(GL_ELEMENT_ARRAY_BUFFER, indices_, list.triangles, GL_STREAM_DRAW);
+    gl::refill<SurfaceVertex>(GL_ARRAY_BUFFER, vertices_, vertexRoom_, list.vertices);
+    gl::refill<TriangleList::Triangle>(GL_ELEMENT_ARRAY_BUFFER, indices_, indexRoom_, list.triangles);
 }
 
 void TriangleStream::draw(TriangleList::Run run) {

@@ -63,6 +63,8 @@ private:
     gl::VertexArray layout_;
     gl::Buffer vertices_;
     gl::Buffer indices_;
+    std::size_t vertexRoom_ = 0; ///< Bytes.
+    std::size_t indexRoom_ = 0;
 };
 
 } // namespace redoubt
