@@ -43,13 +43,16 @@ std::uint32_t mixed(std::uint32_t from, std::uint32_t to, std::uint32_t share) {
 /// Whole rows of the picture, which one thread smooths without looking beyond them.
 class EdgeFilter::Band {
 public:
-    Band(std::uint32_t* pixels, glm::ivec2 size)
+    Band(std::uint32_t* pixels, int firstRow, glm::ivec2 size)
         : size_(size),
+          firstRow_(firstRow),
           pixels_(pixels),
           edges_(std::size_t(size.x * size.y) + block),
           brightness_(edges_.size() + std::size_t(size.x) + 1) {}
 
     void smooth();
+    int firstRow() const { return firstRow_; }
+    int rows() const { return size_.y; }
 
 private:
     /// The way that a run goes, as steps through the pixels, and the mark of the edges that it is made of.
@@ -63,6 +66,7 @@ private:
     void smoothRun(std::ptrdiff_t first, Direction direction);
 
     glm::ivec2 size_;
+    int firstRow_;
     std::uint32_t* pixels_;
     std::vector<std::uint8_t> edges_;
     std::vector<std::uint8_t> brightness_;
@@ -72,15 +76,19 @@ EdgeFilter::EdgeFilter(glm::ivec2 size) : pixels_(std::size_t(size.x * size.y) +
     // A whole number of blocks, so that no block reaches into the next band.
     const int rows = (size.y / (mostBands * int(block)) + 1) * int(block);
     for (int row = 0; row < size.y; row += rows)
-        bands_.emplace_back(&pixels_[row * size.x], glm::ivec2(size.x, std::min(rows, size.y - row)));
+        bands_.emplace_back(&pixels_[row * size.x], row, glm::ivec2(size.x, std::min(rows, size.y - row)));
 }
 
 EdgeFilter::~EdgeFilter() = default;
 
-void EdgeFilter::apply() {
+void EdgeFilter::apply(const std::function<void(int firstRow, int rows)>& smoothed) {
     std::vector<std::jthread> threads;
     for (Band& band : std::span(bands_).subspan(1)) threads.emplace_back([&band] { band.smooth(); });
     bands_.front().smooth();
+    for (std::size_t band = 0; band < bands_.size(); ++band) {
+        if (band > 0) threads[band - 1].join();
+        smoothed(bands_[band].firstRow(), bands_[band].rows());
+    }
 }
 
 void EdgeFilter::Band::smooth() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <span>
 #include <vector>
@@ -16,7 +17,8 @@ public:
 
     /// Four bytes each, red first.
     std::span<std::uint32_t> pixels() { return pixels_; }
-    void apply();
+    /// Hands over each run of rows once it is smooth, in order from the first, while the later ones are smoothed.
+    void apply(const std::function<void(int firstRow, int rows)>& smoothed);
 
 private:
     class Band;

@@ -57,6 +57,18 @@ void fill(GLenum target, GLuint buffer, std::span<const T> items, GLenum usage) 
     glBufferData(target, GLsizeiptr(items.size_bytes()), items.data(), usage);
 }
 
+/// Writes over a buffer that is drawn from and then written again. It grows only when the items do not fit, so that
+/// the driver is not asked for new memory each time.
+template <class T>
+void refill(GLenum target, GLuint buffer, std::size_t& room, std::span<const T> items) {
+    glBindBuffer(target, buffer);
+    if (items.size_bytes() > room) {
+        room = items.size_bytes();
+        glBufferData(target, GLsizeiptr(room), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(target, 0, GLsizeiptr(items.size_bytes()), items.data());
+}
+
 /// A linked pair of shaders.
 class Program {
 public:

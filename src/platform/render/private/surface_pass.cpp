@@ -17,6 +17,8 @@ constexpr float finestDetail = 2;
 /// Of the sunlight that walls and ground throw back. Without it, blue sky on yellow sand makes shadows grey.
 constexpr float bounceShare = 0.3f;
 constexpr std::size_t trianglesPerHelping = 2500;
+/// Fewer triangles cost the driver more as a draw of their own than the shadows that they would not need to read.
+constexpr std::size_t fewestApart = 16;
 /// With fewer surfaces than this, a second thread would not repay its start.
 constexpr std::size_t fewSurfaces = 40;
 
@@ -83,10 +85,10 @@ void SurfacePass::prepare(const View& view, const Surfaces& surfaces) {
     if (view.frugal) occlusion_.begin(view.size);
 }
 
-SurfacePass::Helping SurfacePass::chooseHelping(std::span<const Seen>& waiting, bool solid) {
-    Helping helping;
+void SurfacePass::chooseHelping(std::span<const Seen>& waiting, bool solid, Helping& helping) {
     TriangleList& list = helping.list;
-    list.vertices.reserve(trianglesPerHelping * 3);
+    list.clear();
+    helping.draws.clear();
     for (; !waiting.empty() && list.triangles.size() < trianglesPerHelping; waiting = waiting.subspan(1)) {
         const Surface& surface = *waiting.front().surface;
         if (view_->frugal && occlusion_.hides(surface.bounds, view_->viewProjection)) continue;
@@ -102,7 +104,6 @@ SurfacePass::Helping SurfacePass::chooseHelping(std::span<const Seen>& waiting, 
         solid && view_->frugal ? addByShadows(helping, whole) : helping.draws.push_back(whole);
     }
     if (solid) joinAlikeDraws(helping);
-    return helping;
 }
 
 void SurfacePass::joinAlikeDraws(Helping& helping) {
@@ -111,9 +112,10 @@ void SurfacePass::joinAlikeDraws(Helping& helping) {
         return std::tuple(draw.features, surface.toWorld, surface.material, surface.source, surface.lightMap);
     };
     std::ranges::stable_sort(helping.draws, {}, &Draw::features);
-    std::vector<TriangleList::Triangle> triangles;
-    triangles.reserve(helping.list.triangles.size());
-    std::vector<Draw> joined;
+    auto& triangles = helping.joined;
+    auto& joined = helping.joinedDraws;
+    triangles.clear();
+    joined.clear();
     for (const Draw& draw : helping.draws) {
         // Each surface has lights of its own.
         if (joined.empty() || look(joined.back()) != look(draw) || draw.features & (oneLight | manyLights))
@@ -122,15 +124,17 @@ void SurfacePass::joinAlikeDraws(Helping& helping) {
         triangles.insert(triangles.end(), own.begin(), own.end());
         joined.back().run.count += own.size();
     }
-    helping.list.triangles = std::move(triangles);
-    helping.draws = std::move(joined);
+    std::swap(helping.list.triangles, triangles);
+    std::swap(helping.draws, joined);
 }
 
 // Reading the shadow maps is half of a pixel's cost, and most triangles need one map or neither.
 void SurfacePass::addByShadows(Helping& helping, Draw rest) const {
     const auto splitOff = [&](int needless, auto&& canDoWithout) {
-        const auto others = std::ranges::stable_partition(helping.list.of(rest.run), canDoWithout);
-        const std::size_t count = rest.run.count - others.size();
+        const auto run = helping.list.of(rest.run);
+        const auto count = std::size_t(std::ranges::count_if(run, canDoWithout));
+        if (count < fewestApart && count < rest.run.count) return;
+        std::ranges::stable_partition(run, canDoWithout);
         if (count > 0) helping.draws.push_back({rest.surface, {rest.run.first, count}, rest.features & ~needless});
         rest.run.first += count;
         rest.run.count -= count;
@@ -186,16 +190,27 @@ void SurfacePass::drawTransparent() {
 void SurfacePass::drawAll(std::span<const Seen> surfaces, bool solid) {
     shaderInUse_ = nullptr;
     if (surfaces.size() < fewSurfaces) {
-        while (!surfaces.empty()) draw(chooseHelping(surfaces, solid));
+        while (!surfaces.empty()) {
+            chooseHelping(surfaces, solid, helpings_.front());
+            draw(helpings_.front());
+        }
         return;
     }
     // While this thread hands one helping to the driver, another chooses the next and the driver's colour the last.
-    Channel<Helping> helpings;
+    Channel<Helping*> chosen, drawn;
+    for (Helping& helping : helpings_) drawn.send(&helping);
     auto chooser = std::async(std::launch::async, [&] {
-        const Channel<Helping>::Closer closer{helpings};
-        while (!surfaces.empty()) helpings.send(chooseHelping(surfaces, solid));
+        const Channel<Helping*>::Closer closer{chosen};
+        while (!surfaces.empty()) {
+            Helping* const helping = *drawn.receive();
+            chooseHelping(surfaces, solid, *helping);
+            chosen.send(helping);
+        }
     });
-    while (const auto helping = helpings.receive()) draw(*helping);
+    while (const auto helping = chosen.receive()) {
+        draw(**helping);
+        drawn.send(helping);
+    }
     chooser.get();
 }
 

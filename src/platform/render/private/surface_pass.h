@@ -49,15 +49,19 @@ private:
         TriangleList::Run run;
         int features;
     };
-    /// As much as is handed to the driver at a time.
+    /// As much as is handed to the driver at a time. A few are kept and filled again, with the room that they have.
     struct Helping {
         TriangleList list;
         std::vector<Draw> draws;
+        std::vector<TriangleList::Triangle> joined; ///< Where alike draws are put together.
+        std::vector<Draw> joinedDraws;
     };
+    /// So many helpings may be chosen ahead of the driver.
+    static constexpr int helpingsAhead = 3;
 
     void chooseLights();
     /// Takes surfaces from the front of `waiting`. It may run on another thread.
-    Helping chooseHelping(std::span<const Seen>& waiting, bool solid);
+    void chooseHelping(std::span<const Seen>& waiting, bool solid, Helping& helping);
     void addByShadows(Helping& helping, Draw whole) const;
     static void joinAlikeDraws(Helping& helping);
     int featuresOf(const Surface& surface) const;
@@ -82,6 +86,7 @@ private:
     std::vector<PointLight> lights_;
     std::vector<Seen> opaque_;
     std::vector<Seen> transparent_;
+    std::array<Helping, helpingsAhead> helpings_;
 };
 
 } // namespace redoubt

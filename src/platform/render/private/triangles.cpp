@@ -74,15 +74,15 @@ TriangleStream::TriangleStream() {
 
 void TriangleStream::submit(const TriangleList& list) {
     glBindVertexArray(layout_);
-    gl::fill<SurfaceVertex>(GL_ARRAY_BUFFER, vertices_, list.vertices, GL_STREAM_DRAW);
+    gl::refill<SurfaceVertex>(GL_ARRAY_BUFFER, vertices_, vertexRoom_, list.vertices);
     // Shaders without a picture never read the place in one.
     if (list.uvs.empty()) {
         glDisableVertexAttribArray(3);
     } else {
         glEnableVertexAttribArray(3);
-        gl::fill<Vec2>(GL_ARRAY_BUFFER, uvs_, list.uvs, GL_STREAM_DRAW);
+        gl::refill<Vec2>(GL_ARRAY_BUFFER, uvs_, uvRoom_, list.uvs);
     }
-    gl::fill<TriangleList::Triangle>(GL_ELEMENT_ARRAY_BUFFER, indices_, list.triangles, GL_STREAM_DRAW);
+    gl::refill<TriangleList::Triangle>(GL_ELEMENT_ARRAY_BUFFER, indices_, indexRoom_, list.triangles);
 }
 
 void TriangleStream::draw(TriangleList::Run run) {

@@ -70,6 +70,9 @@ private:
     gl::Buffer vertices_;
     gl::Buffer uvs_;
     gl::Buffer indices_;
+    std::size_t vertexRoom_ = 0; ///< Bytes.
+    std::size_t indexRoom_ = 0;
+    std::size_t uvRoom_ = 0;
 };
 
 } // namespace redoubt
