@@ -17,8 +17,6 @@ constexpr float finestDetail = 2;
 /// Of the sunlight that walls and ground throw back. Without it, blue sky on yellow sand makes shadows grey.
 constexpr float bounceShare = 0.3f;
 constexpr std::size_t trianglesPerHelping = 2500;
-/// Fewer triangles cost the driver more as a draw of their own than the shadows that they would not need to read.
-constexpr std::size_t fewestApart = 16;
 /// With fewer surfaces than this, a second thread would not repay its start.
 constexpr std::size_t fewSurfaces = 40;
 
@@ -131,10 +129,8 @@ void SurfacePass::joinAlikeDraws(Helping& helping) {
 // Reading the shadow maps is half of a pixel's cost, and most triangles need one map or neither.
 void SurfacePass::addByShadows(Helping& helping, Draw rest) const {
     const auto splitOff = [&](int needless, auto&& canDoWithout) {
-        const auto run = helping.list.of(rest.run);
-        const auto count = std::size_t(std::ranges::count_if(run, canDoWithout));
-        if (count < fewestApart && count < rest.run.count) return;
-        std::ranges::stable_partition(run, canDoWithout);
+        const auto others = std::ranges::stable_partition(helping.list.of(rest.run), canDoWithout);
+        const std::size_t count = rest.run.count - others.size();
         if (count > 0) helping.draws.push_back({rest.surface, {rest.run.first, count}, rest.features & ~needless});
         rest.run.first += count;
         rest.run.count -= count;
