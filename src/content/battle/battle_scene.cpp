@@ -71,6 +71,8 @@ void buildBattle(Scene& scene, const std::vector<StagePlan>& stages) {
     for (const auto& rig : rigs.objects) rig->getOrAdd<WeaponAmmoManagerCS>().poison = airStrike;
 
     addSelectedStage(scene, stages, rigs, hud);
+    // After the stage, which has most often read the place's solids already, for the heights of its ground.
+    preparePlace(GameSceneController::environmentOf(hub().SelectedMission, hub().SelectedLevel));
     addController(scene);
 }
 
