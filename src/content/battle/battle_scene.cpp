@@ -56,10 +56,11 @@ void addController(Scene& scene) {
 }
 
 void buildBattle(Scene& scene, const std::vector<StagePlan>& stages) {
-    // Read in the background, in the order wanted: the weapons while the display is built, and the place, which the
-    // controller opens a moment after the battle, after them.
-    prefetchArsenal();
+    // Read in the background, in the order wanted: the place first, since reading it takes the longest and the
+    // controller opens it a moment after the battle, and then the weapons, each of which is read here and now if the
+    // display wants it sooner.
     prefetchPlace(GameSceneController::environmentOf(hub().SelectedMission, hub().SelectedLevel));
+    prefetchArsenal();
     // The services are running already, except in tests; but the bridge to the host lasts only as long as a scene.
     addServices(scene);
     scene.create("Pool").add<ObjectPool>().Entries = projectiles::poolEntries();
@@ -70,6 +71,8 @@ void buildBattle(Scene& scene, const std::vector<StagePlan>& stages) {
     for (const auto& rig : rigs.objects) rig->getOrAdd<WeaponAmmoManagerCS>().poison = airStrike;
 
     addSelectedStage(scene, stages, rigs, hud);
+    // After the stage, which has most often read the place's solids already, for the heights of its ground.
+    preparePlace(GameSceneController::environmentOf(hub().SelectedMission, hub().SelectedLevel));
     addController(scene);
 }
 

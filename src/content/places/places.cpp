@@ -73,6 +73,10 @@ void prefetchPlace(std::string_view name) {
     if (name == highlandValley) prefetchModel(valleyMotion);
 }
 
+void preparePlace(std::string_view name) {
+    prepareSolids(placeNamed(name).model);
+}
+
 void addPlace(Scene& scene, std::string_view name) {
     const Place& place = placeNamed(name);
     SceneObject& root = scene.create(std::string(name));

@@ -15,6 +15,9 @@ void installPlaces();
 /// Begins reading a place's models in the background, so that building it later waits less.
 void prefetchPlace(std::string_view place);
 
+/// Begins working out, on other threads, what a place is collided with. It waits for the file of its solids.
+void preparePlace(std::string_view place);
+
 /// Builds a place into any scene: what is seen, what is collided with, and where animals can walk.
 void addPlace(Scene& scene, std::string_view place);
 

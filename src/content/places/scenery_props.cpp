@@ -29,6 +29,11 @@ std::string solidsOf(std::string_view model) {
     return "solids/" + std::string(model);
 }
 
+void prepareSolids(std::string_view model) {
+    const std::string solids = solidsOf(model);
+    for (const ModelNode& surface : loadModel(solids).nodes) MeshCollider::prepare(solids, surface.name);
+}
+
 void addSolids(SceneObject& object, std::string_view model) {
     const std::string solids = solidsOf(model);
     for (const ModelNode& surface : loadModel(solids).nodes) {

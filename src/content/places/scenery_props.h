@@ -16,6 +16,8 @@ SceneObject& addSceneryProp(SceneObject& parent, std::string_view name, Vec3 pos
 
 /// The name of the unseen model that holds a model's colliders, in one part for each kind of surface.
 std::string solidsOf(std::string_view model);
+/// Begins working out those colliders on other threads, so that adding them later waits less.
+void prepareSolids(std::string_view model);
 /// Adds those colliders below the object, each tagged so that a bullet's impact suits it.
 void addSolids(SceneObject& object, std::string_view model);
 

@@ -1,6 +1,7 @@
 #include "platform/physics/collider.h"
 
 #include <algorithm>
+#include <future>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
 
@@ -19,7 +20,13 @@ Vec3 magnitude(Vec3 scale) {
     return glm::max(glm::abs(scale), Vec3(1e-4f));
 }
 
-std::shared_ptr<TriangleSet> trianglesOf(std::string_view modelName, std::string_view nodeName) {
+struct Triangles {
+    std::vector<Vec3> points;
+    std::vector<std::uint32_t> indices;
+};
+
+/// Only the model is read here; the tree over its triangles is left to the caller.
+Triangles trianglesOf(std::string_view modelName, std::string_view nodeName) {
     std::vector<Vec3> points;
     std::vector<std::uint32_t> indices;
     std::vector<Mat4> places;
@@ -35,7 +42,19 @@ std::shared_ptr<TriangleSet> trianglesOf(std::string_view modelName, std::string
         }
     }
     if (indices.empty()) throw FatalError(format("The model {} has no triangles under \"{}\"", modelName, nodeName));
-    return std::make_shared<TriangleSet>(points, indices);
+    return {std::move(points), std::move(indices)};
+}
+
+using PreparedTriangles = std::shared_future<std::shared_ptr<TriangleSet>>;
+
+/// Kept for the whole run, since the assets are; at the end each waits for a tree still being built.
+PreparedTriangles& preparedTriangles(std::string_view model, std::string_view node) {
+    static std::map<std::pair<std::string, std::string>, PreparedTriangles> prepared;
+    return prepared[{std::string(model), std::string(node)}];
+}
+
+std::shared_ptr<TriangleSet> treeOver(const Triangles& triangles) {
+    return std::make_shared<TriangleSet>(triangles.points, triangles.indices);
 }
 
 } // namespace
@@ -120,10 +139,19 @@ ColliderShape CapsuleCollider::shape(Vec3 scale) const {
 }
 
 MeshCollider::MeshCollider(std::string_view model, std::string_view node) : Collider({}) {
-    static std::map<std::pair<std::string, std::string>, std::shared_ptr<TriangleSet>> prepared;
-    auto& triangles = prepared[{std::string(model), std::string(node)}];
-    if (!triangles) triangles = trianglesOf(model, node);
-    triangles_ = triangles;
+    PreparedTriangles& triangles = preparedTriangles(model, node);
+    if (!triangles.valid()) {
+        std::promise<std::shared_ptr<TriangleSet>> made;
+        made.set_value(treeOver(trianglesOf(model, node)));
+        triangles = made.get_future().share();
+    }
+    triangles_ = triangles.get();
+}
+
+void MeshCollider::prepare(std::string_view model, std::string_view node) {
+    PreparedTriangles& triangles = preparedTriangles(model, node);
+    if (triangles.valid()) return;
+    triangles = std::async(std::launch::async, [read = trianglesOf(model, node)] { return treeOver(read); }).share();
 }
 
 MeshCollider::MeshCollider(std::span<const Vec3> points, std::span<const std::uint32_t> indices)

@@ -110,6 +110,10 @@ public:
     /// Three indices for each triangle.
     MeshCollider(std::span<const Vec3> points, std::span<const std::uint32_t> indices);
 
+    /// Reads the model here, and does the rest of the work of the first constructor above on a thread of its own,
+    /// so that making the collider later waits less.
+    static void prepare(std::string_view model, std::string_view node = {});
+
 private:
     ColliderShape shape(Vec3 scale) const override;
 

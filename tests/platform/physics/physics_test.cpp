@@ -41,6 +41,20 @@ TEST_F(Physics, RaysHitEachShapeExactlyFromFarAway) {
     EXPECT_NEAR(sphereCast({{0.7f, 0, 290}, worldForward}, 0.5f, 20).value().point.z, 299, 0.05f);
 }
 
+TEST_F(Physics, AModelsColliderPreparedAheadIsAsSolidAsOneMadeAtOnce) {
+    const std::string boulder = "solids/scenery/boulder";
+    MeshCollider::prepare(boulder, "concrete");
+    MeshCollider::prepare(boulder, "concrete");
+    objectAt("prepared", {0, 0, 0}).add<MeshCollider>(boulder, "concrete");
+    objectAt("at once", {20, 0, 0}).add<MeshCollider>(boulder);
+
+    const auto prepared = raycast({{0, 50, 0}, -worldUp}), atOnce = raycast({{20, 50, 0}, -worldUp});
+    ASSERT_TRUE(prepared && atOnce);
+    EXPECT_EQ(prepared->object->name(), "prepared");
+    EXPECT_EQ(atOnce->object->name(), "at once");
+    EXPECT_NEAR(prepared->distance, atOnce->distance, 0.01f);
+}
+
 TEST_F(Physics, CastsSkipWhatTheyStartInTriggersAndOtherLayers) {
     addBox("around", {}, Vec3(2));
     instantiate({"zone", [](SceneObject& zone) { zone.add<BoxCollider>().isTrigger = true; }}, {0, 0, 3});

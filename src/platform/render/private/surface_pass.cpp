@@ -65,6 +65,7 @@ SurfacePass::~SurfacePass() = default;
 
 void SurfacePass::prepare(const View& view, const Surfaces& surfaces) {
     view_ = &view;
+    rehearsed_ = false;
     for (const auto& shader : shaders_)
         if (shader) shader->knowsView = false;
     chooseLights();
@@ -264,12 +265,18 @@ void SurfacePass::describeLights(const Shader& shader, const Surface& surface) c
 }
 
 // Drivers finish a shader at its first use, which would otherwise stall the first shot of a battle. A triangle
-// that has been drawn already fails the depth test, so nothing of this shows.
+// that has been drawn already fails the depth test, so nothing of this shows, nor counts among the frame's draws. One
+// in each view is enough, and spares the view of a newly opened place the cost of them all.
 void SurfacePass::rehearse(const Draw& any) {
     const TriangleList::Run sample{any.run.first, 1};
+    const auto counted = std::pair(stream_.draws, stream_.trianglesDrawn);
     for (const int lights : std::initializer_list<int>{0, oneLight, manyLights})
         for (const int sun : std::initializer_list<int>{0, sunlit, sunlit | movingShadows})
-            if ((sun || view_->frugal) && !shaders_[lights | sun]) draw({any.surface, sample, lights | sun});
+            if ((sun || view_->frugal) && !shaders_[lights | sun]) {
+                draw({any.surface, sample, lights | sun});
+                std::tie(stream_.draws, stream_.trianglesDrawn) = counted;
+                return;
+            }
 }
 
 void SurfacePass::draw(const Draw& draw) {

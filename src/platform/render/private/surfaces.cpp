@@ -1,6 +1,8 @@
 #include "platform/render/private/surfaces.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <unordered_set>
 
@@ -11,6 +13,8 @@ namespace {
 
 /// Small enough to cull closely, large enough that the draws themselves cost little.
 constexpr std::size_t trianglesPerPiece = 1200;
+/// A newly opened place brings hundreds of meshes to cut up at once, which this many threads share.
+constexpr unsigned cuttingThreads = 4;
 
 const Mat4 unmoved{1};
 const Material plainMaterial;
@@ -72,7 +76,7 @@ void Surfaces::gather() {
     all_.clear();
     const auto earlierSignature = std::exchange(fixedSignature_, 0);
     std::uint64_t mergedSignature = 0;
-    std::vector<const MeshRenderer*> mergeable;
+    std::vector<const MeshRenderer*> mergeable, alone;
     for (const auto& renderer : findAll<MeshRenderer>()) {
         if (!renderer->isEnabled()) continue;
         if (renderer->fixed && renderer->castsShadows) sign(fixedSignature_, *renderer);
@@ -80,9 +84,11 @@ void Surfaces::gather() {
             sign(mergedSignature, *renderer);
             mergeable.push_back(renderer.get());
         } else {
-            addAlone(*renderer);
+            alone.push_back(renderer.get());
         }
     }
+    cutUpNew(alone);
+    for (const MeshRenderer* renderer : alone) addAlone(*renderer);
     if (std::exchange(mergedSignature_, mergedSignature) != mergedSignature) merge(mergeable);
     all_.insert(all_.end(), merged_.begin(), merged_.end());
     if (fixedSignature_ != earlierSignature) forgetUnusedScenery();
@@ -130,6 +136,32 @@ void Surfaces::merge(const std::vector<const MeshRenderer*>& renderers) {
             merged_.push_back(group.surface);
         }
     }
+}
+
+void Surfaces::cutUpNew(const std::vector<const MeshRenderer*>& renderers) {
+    std::vector<std::pair<const MeshData*, bool>> fresh;
+    for (const MeshRenderer* renderer : renderers)
+        for (const MeshData& mesh : renderer->meshes())
+            if (pieces_.try_emplace(&mesh).second) fresh.emplace_back(&mesh, renderer->fixed);
+    if (fresh.empty()) return;
+
+    std::atomic<std::size_t> next = 0;
+    const auto cutUp = [&] {
+        for (std::size_t i; (i = next++) < fresh.size();) {
+            const auto [mesh, fixed] = fresh[i];
+            std::vector<DetailLevels>& pieces = pieces_.find(mesh)->second;
+            for (auto& piece : partitioned({mesh->vertices, mesh->indices}, trianglesPerPiece)) {
+                DetailLevels& levels = pieces.emplace_back(mesh->vertices, std::move(piece));
+                // The fixed shadows will want every one of them at once.
+                if (fixed) levels.level(0).planes();
+            }
+        }
+    };
+    std::vector<std::future<void>> helpers;
+    for (unsigned helper = 1; helper < std::min<std::size_t>(cuttingThreads, fresh.size()); ++helper)
+        helpers.push_back(std::async(std::launch::async, cutUp));
+    cutUp();
+    for (auto& helper : helpers) helper.get();
 }
 
 std::vector<DetailLevels>& Surfaces::piecesOf(const MeshData& mesh) {

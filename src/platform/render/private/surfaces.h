@@ -40,6 +40,8 @@ public:
     std::uint64_t fixedSignature() const { return fixedSignature_; }
 
 private:
+    /// Cuts up the meshes that have not been seen before, side by side.
+    void cutUpNew(const std::vector<const MeshRenderer*>& renderers);
     void addAlone(const MeshRenderer& renderer);
     void forgetUnusedScenery();
     void merge(const std::vector<const MeshRenderer*>& renderers);
