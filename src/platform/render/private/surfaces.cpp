@@ -16,6 +16,13 @@ constexpr std::size_t trianglesPerPiece = 1200;
 /// A newly opened place brings hundreds of meshes to cut up at once, which this many threads share.
 constexpr unsigned cuttingThreads = 4;
 
+std::vector<DetailLevels> piecesCutFrom(const MeshData& mesh) {
+    std::vector<DetailLevels> pieces;
+    for (auto& piece : partitioned({mesh.vertices, mesh.uvs, mesh.indices}, trianglesPerPiece))
+        pieces.emplace_back(mesh.vertices, mesh.uvs, std::move(piece));
+    return pieces;
+}
+
 const Mat4 unmoved{1};
 const Material plainMaterial;
 
@@ -139,23 +146,16 @@ void Surfaces::merge(const std::vector<const MeshRenderer*>& renderers) {
 }
 
 void Surfaces::cutUpNew(const std::vector<const MeshRenderer*>& renderers) {
-    std::vector<std::pair<const MeshData*, bool>> fresh;
+    std::vector<std::pair<const MeshData*, std::vector<DetailLevels>*>> fresh;
     for (const MeshRenderer* renderer : renderers)
         for (const MeshData& mesh : renderer->meshes())
-            if (pieces_.try_emplace(&mesh).second) fresh.emplace_back(&mesh, renderer->fixed);
+            if (const auto [entry, isNew] = pieces_.try_emplace(&mesh); isNew)
+                fresh.emplace_back(&mesh, &entry->second);
     if (fresh.empty()) return;
 
     std::atomic<std::size_t> next = 0;
     const auto cutUp = [&] {
-        for (std::size_t i; (i = next++) < fresh.size();) {
-            const auto [mesh, fixed] = fresh[i];
-            std::vector<DetailLevels>& pieces = pieces_.find(mesh)->second;
-            for (auto& piece : partitioned({mesh->vertices, mesh->indices}, trianglesPerPiece)) {
-                DetailLevels& levels = pieces.emplace_back(mesh->vertices, std::move(piece));
-                // The fixed shadows will want every one of them at once.
-                if (fixed) levels.level(0).planes();
-            }
-        }
+        for (std::size_t i; (i = next++) < fresh.size();) *fresh[i].second = piecesCutFrom(*fresh[i].first);
     };
     std::vector<std::future<void>> helpers;
     for (unsigned helper = 1; helper < std::min<std::size_t>(cuttingThreads, fresh.size()); ++helper)
@@ -166,9 +166,7 @@ void Surfaces::cutUpNew(const std::vector<const MeshRenderer*>& renderers) {
 
 std::vector<DetailLevels>& Surfaces::piecesOf(const MeshData& mesh) {
     const auto [entry, isNew] = pieces_.try_emplace(&mesh);
-    if (isNew)
-        for (auto& piece : partitioned({mesh.vertices, mesh.uvs, mesh.indices}, trianglesPerPiece))
-            entry->second.emplace_back(mesh.vertices, mesh.uvs, std::move(piece));
+    if (isNew) entry->second = piecesCutFrom(mesh);
     return entry->second;
 }
 
