@@ -16,8 +16,9 @@ namespace redoubt {
 namespace {
 
 constexpr glm::ivec2 smallestWindow{640, 360};
-/// In bytes: from this size on, a block is mapped on its own. glibc starts here, then raises it.
-constexpr int largeBlock = 128 * 1024;
+/// In bytes: from this size on, a block is mapped on its own. glibc starts at 128 KiB and then raises the bar; at
+/// 128 KiB for good, mapping and unmapping the blocks that a frame takes and frees cost a tenth of its time.
+constexpr int largeBlock = 512 * 1024;
 
 /// Starting the driver runs once through much of its shader compiler, and the tens of mebibytes of code that it
 /// touched would stay counted against the game. Those pages are let go: the system keeps them cached, and those that
