@@ -76,7 +76,7 @@ private:
         std::vector<Draw> joinedDraws;
     };
     /// So many helpings may be chosen ahead of the driver.
-    static constexpr int helpingsAhead = 6;
+    static constexpr int helpingsAhead = 3;
 
     void chooseLights();
     /// Takes surfaces from the front of `waiting`. It may run on another thread.
