@@ -69,6 +69,11 @@ void Component::onStep() {
 void Component::onGui() {
     unusedHooks_ |= guiHook;
 }
+void Component::onMoved() {
+    if (unusedHooks_ & movedHook) return;
+    unusedHooks_ |= movedHook;
+    --object_->placeWatchers_;
+}
 
 void Component::destroy() {
     world().doom(*this);
@@ -88,6 +93,7 @@ void Component::destroyNow() {
     Scheduler::end(*this, [](const Job&) { return true; });
     expire();
 
+    if (!(unusedHooks_ & movedHook)) --object_->placeWatchers_;
     auto& siblings = object_->components_;
     const auto self = std::ranges::find(siblings, this, &std::unique_ptr<Component>::get);
     world().bury(std::move(*self));

@@ -101,7 +101,7 @@ public:
     /// Unlike the hooks above, a message may arrive before the first frame.
     virtual void onMessage(const Message&) {}
     /// The object's place in the world has changed since it was last read. Only take note here.
-    virtual void onMoved() {}
+    virtual void onMoved();
     virtual void onDeactivate() {}
     /// Only for a component that came alive.
     virtual void onDestroy() {}

@@ -12,7 +12,7 @@
 namespace redoubt {
 
 /// The hooks that run again and again, as bits of `Component::unusedHooks_`.
-enum RecurringHook : std::uint8_t { frameHook = 1, stepHook = 2, guiHook = 4 };
+enum RecurringHook : std::uint8_t { frameHook = 1, stepHook = 2, guiHook = 4, movedHook = 8 };
 
 /// Owns every object of a run, indexes the active ones and calls their recurring hooks.
 class World {
