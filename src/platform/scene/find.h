@@ -43,4 +43,13 @@ std::vector<Ref<T>> findAll() {
     return found;
 }
 
+/// `findAll` for a system that walks the list within the frame, and spares itself the references: a component
+/// destroyed meanwhile keeps its memory until the frame is over, and reads as inactive.
+template <class T>
+std::vector<T*> findAllThisFrame() {
+    std::vector<T*> found;
+    for (const auto& [id, component] : perRun<IndexOf<T>>().members) found.push_back(static_cast<T*>(component));
+    return found;
+}
+
 } // namespace redoubt
