@@ -27,11 +27,11 @@ void World::unindex(SceneObject& object) {
 }
 
 void World::index(Component& component) {
-    for (TypeIndex* index : indexesOf(component)) index->members[component.id()] = &component;
+    for (TypeIndex* index : indexesOf(component)) index->add(component);
 }
 
 void World::unindex(Component& component) {
-    for (TypeIndex* index : indexesOf(component)) index->members.erase(component.id());
+    for (TypeIndex* index : indexesOf(component)) index->remove(component);
 }
 
 void World::addTypeIndex(TypeIndex& index) {
@@ -39,7 +39,7 @@ void World::addTypeIndex(TypeIndex& index) {
     indexesByClass_.clear();
     for (const SceneObject* object : activeObjects())
         for (const auto& component : object->components_)
-            if (!component->dying_ && index.isOfKind(*component)) index.members[component->id()] = component.get();
+            if (!component->dying_ && index.isOfKind(*component)) index.add(*component);
 }
 
 const std::vector<TypeIndex*>& World::indexesOf(const Component& component) {
@@ -107,6 +107,19 @@ void World::freeBuried() {
 
 TypeIndex::TypeIndex(Test test) : isOfKind(test) {
     world().addTypeIndex(*this);
+}
+
+void TypeIndex::add(Component& component) {
+    const auto place = std::ranges::lower_bound(members, component.id(), {}, &Member::first);
+    if (place != members.end() && place->first == component.id())
+        place->second = &component;
+    else
+        members.insert(place, {component.id(), &component});
+}
+
+void TypeIndex::remove(const Component& component) {
+    const auto place = std::ranges::lower_bound(members, component.id(), {}, &Member::first);
+    if (place != members.end() && place->first == component.id()) members.erase(place);
 }
 
 Ref<SceneObject> findByName(std::string_view name) {
