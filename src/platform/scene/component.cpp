@@ -49,6 +49,7 @@ void Component::followActivity() {
     }
     if (activated_ == (isInPlay() && enabled_)) return;
     activated_ = !activated_;
+    if (!(unusedHooks_ & movedHook)) object_->placeWatchers_ += activated_ ? 1 : -1;
     if (activated_ && !started_) world().awaitFirstFrame(*this);
     guarded([this] { activated_ ? onActivate() : onDeactivate(); });
 }
@@ -93,7 +94,6 @@ void Component::destroyNow() {
     Scheduler::end(*this, [](const Job&) { return true; });
     expire();
 
-    if (!(unusedHooks_ & movedHook)) --object_->placeWatchers_;
     auto& siblings = object_->components_;
     const auto self = std::ranges::find(siblings, this, &std::unique_ptr<Component>::get);
     world().bury(std::move(*self));

@@ -175,7 +175,6 @@ void SceneObject::beginAdding() {
 
 void SceneObject::adopt(std::unique_ptr<Component> component) {
     Component& added = *components_.emplace_back(std::move(component));
-    ++placeWatchers_;
     if (!activeInTree_) return;
     world().index(added);
     added.followActivity();

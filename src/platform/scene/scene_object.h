@@ -199,7 +199,7 @@ private:
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    /// Those not yet found to ignore `onMoved`, which a move of a bare node then need not look at one by one.
+    /// The active components not yet found to ignore `onMoved`: without any, a move need not look at them one by one.
     int placeWatchers_ = 0;
 
     Vec3 localPosition_;

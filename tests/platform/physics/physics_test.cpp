@@ -85,7 +85,7 @@ TEST_F(Physics, CollidersFollowTheirObjectsAtOnce) {
     EXPECT_EQ(topAt(0, -2), 0);
 }
 
-TEST_F(Physics, ACollidersAddedBesideComponentsThatIgnoreMovesFollowsToo) {
+TEST_F(Physics, AColliderFollowsItsObjectWhileOtherComponentsComeAndGo) {
     struct Plain final : Component {};
     SceneObject& post = createObject("post");
     SceneObject& top = post.addChild("top", {2, 0, 0});
@@ -99,6 +99,14 @@ TEST_F(Physics, ACollidersAddedBesideComponentsThatIgnoreMovesFollowsToo) {
         EXPECT_FLOAT_EQ(topAt(z), 0.5f) << z;
         EXPECT_EQ(topAt(z - 2), 0) << z;
     }
+    auto& box = *top.get<BoxCollider>();
+    box.setEnabled(false);
+    post.setPosition({0, 0, 9});
+    EXPECT_EQ(topAt(9), 0);
+    box.setEnabled(true);
+    EXPECT_FLOAT_EQ(topAt(9), 0.5f);
+    post.setPosition({0, 0, 11});
+    EXPECT_FLOAT_EQ(topAt(11), 0.5f);
 }
 
 TEST_F(Physics, ABodyLandsWithOneContactAndFallsWhenItsSupportGoes) {
