@@ -50,6 +50,7 @@ void Component::followActivity() {
     if (activated_ == (isInPlay() && enabled_)) return;
     activated_ = !activated_;
     if (!(unusedHooks_ & movedHook)) object_->placeWatchers_ += activated_ ? 1 : -1;
+    if (activated_ && setAside_) world().recall(*this);
     if (activated_ && !started_) world().awaitFirstFrame(*this);
     guarded([this] { activated_ ? onActivate() : onDeactivate(); });
 }
