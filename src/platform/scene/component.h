@@ -134,8 +134,9 @@ private:
     bool dying_ = false;
     /// The recurring hooks found not to be overridden, which are then no longer called.
     std::uint8_t unusedHooks_ = 0;
-    /// Those whose lists it was taken off while switched off.
+    /// The recurring hooks whose lists it was taken off while switched off.
     std::uint8_t setAside_ = 0;
+    /// When it joined those lists, whose order it keeps when it goes back.
     std::uint64_t listenOrder_ = 0;
 };
 
