@@ -5,10 +5,7 @@
 namespace redoubt {
 
 const std::vector<Vec4>& DetailLevels::Level::planes() {
-    std::call_once(planesFound_, [&] {
-        writePlanes(planes_);
-        hasPlanes_ = true;
-    });
+    if (planes_.empty()) writePlanes(planes_);
     return planes_;
 }
 
@@ -30,7 +27,6 @@ DetailLevels::DetailLevels(std::span<const SurfaceVertex> vertices, std::span<co
 
 DetailLevels::Level& DetailLevels::level(float tolerance) {
     const auto index = std::ranges::upper_bound(grains, std::max(0.0f, tolerance)) - grains.begin() - 1;
-    const std::lock_guard lock(*making_);
     auto& level = levels_[index];
     if (level) return *level;
 
