@@ -1,6 +1,5 @@
 #include "platform/animation/animator.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/animation/private/advancer.h"
@@ -34,11 +33,10 @@ void Animator::setAnimationSet(const AnimationSet& clips) {
 }
 
 void Animator::setFloat(std::string_view name, float value) {
-    const auto known = std::ranges::find(parameters_, name, &std::pair<std::string, float>::first);
-    if (known != parameters_.end())
+    if (const auto known = parameters_.find(name); known != parameters_.end())
         known->second = value;
     else
-        parameters_.emplace_back(name, value);
+        parameters_.emplace(name, value);
 }
 
 void Animator::setFloat(std::string_view name, float value, float dampTime, float step) {
@@ -51,7 +49,7 @@ void Animator::setTrigger(std::string_view name) {
 }
 
 float Animator::getFloat(std::string_view name) const {
-    const auto known = std::ranges::find(parameters_, name, &std::pair<std::string, float>::first);
+    const auto known = parameters_.find(name);
     return known == parameters_.end() ? 0 : known->second;
 }
 

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "platform/animation/clip_state.h"
 #include "platform/animation/state_machine.h"
@@ -59,8 +56,7 @@ private:
     std::shared_ptr<const StateMachine> machine_;
     std::unique_ptr<ClipMixer> mixer_;
     std::vector<Layer> layers_;
-    /// Few, and read many times a frame: a list is quicker to search than a tree.
-    std::vector<std::pair<std::string, float>> parameters_;
+    std::map<std::string, float, std::less<>> parameters_;
     std::vector<std::string> triggers_;
 };
 

@@ -42,9 +42,9 @@ void PhysicsWorld::step() {
         show(1);
     }
 
-    const Meetings before = std::exchange(touching_, std::move(touching));
+    const Meetings before = std::exchange(touching_, touching);
     sweepProjectiles(true);
-    for (const auto& [pair, meeting] : touching_)
+    for (const auto& [pair, meeting] : touching)
         if (!before.contains(pair)) report(meeting);
     reportTriggers();
 }
@@ -202,8 +202,7 @@ void PhysicsWorld::reportTriggers() {
         if (!volume.getCollisionShape()->isConvex()) continue;
         const auto& shape = static_cast<const btConvexShape&>(*volume.getCollisionShape());
         const Bounds bounds = trigger->bounds();
-        // In any order, since the pairs sort themselves.
-        for (Collider* other : gatherNear(bounds.min, bounds.max))
+        for (Collider* other : collidersNear(bounds.min, bounds.max))
             if (meet(*trigger, *other) && geometry::overlaps(shape, volume.getWorldTransform(), other->proxy_->object))
                 overlapping.emplace(PairKey(trigger->id(), other->id()), Meeting{trigger, other});
     }
@@ -212,10 +211,10 @@ void PhysicsWorld::reportTriggers() {
         if (meeting.b) tell(meeting.a, hook, *meeting.b);
         if (meeting.a) tell(meeting.b, hook, *meeting.a);
     };
-    const Meetings before = std::exchange(overlapping_, std::move(overlapping));
+    const Meetings before = std::exchange(overlapping_, overlapping);
     for (const auto& [pair, meeting] : before)
-        if (!overlapping_.contains(pair)) tellBoth(meeting, &Component::onTriggerExit);
-    for (const auto& [pair, meeting] : overlapping_)
+        if (!overlapping.contains(pair)) tellBoth(meeting, &Component::onTriggerExit);
+    for (const auto& [pair, meeting] : overlapping)
         tellBoth(meeting, before.contains(pair) ? &Component::onTriggerStay : &Component::onTriggerEnter);
 }
 
