@@ -8,8 +8,13 @@
 // What the templates of this folder share.
 namespace redoubt {
 
+inline constexpr const char* tankModel = "vehicles/tank";
+inline constexpr const char* humveeModel = "vehicles/humvee";
+inline constexpr const char* helicopterModel = "vehicles/helicopter";
+
 /// `type` is the weapon type, 1 to 5.
 void buildSoldier(SceneObject& root, int type);
+const char* soldierModel(int type);
 void buildTank(SceneObject& root);
 /// Makes the tank model on `root` lie on the ground, roll its wheels and raise dust.
 void addTankRunningGear(SceneObject& root);

@@ -4,6 +4,7 @@
 #include "content/enemies/builders.h"
 #include "content/layers.h"
 #include "content/theme/theme.h"
+#include "platform/assets/model_asset.h"
 #include "platform/core/format.h"
 
 namespace redoubt {
@@ -14,6 +15,15 @@ void installEnemies() {
     registerTemplate("EnemyModels/2/1", buildTank);
     registerTemplate("EnemyModels/3/1", buildHumvee);
     registerTemplate("EnemyModels/4/Helicopter1", buildHelicopter);
+}
+
+void prefetchEnemy(std::string_view modelId) {
+    // As the waves find the templates above: the group, then the type within it.
+    const char group = modelId.front(), type = modelId.size() > 2 ? modelId[2] : 0;
+    if (group == '1' && type >= '1' && type <= '5') prefetchModel(soldierModel(type - '0'));
+    if (group == '2') prefetchModel(tankModel);
+    if (group == '3') prefetchModel(humveeModel);
+    if (group == '4') prefetchModel(helicopterModel);
 }
 
 Model& addEnemyModel(SceneObject& root, std::string_view model) {

@@ -114,6 +114,10 @@ void addLooks(SceneObject& root, const Model& model) {
 
 } // namespace
 
+const char* soldierModel(int type) {
+    return kinds[type - 1].model;
+}
+
 void buildSoldier(SceneObject& root, int type) {
     const SoldierKind& kind = kinds[type - 1];
     const bool throws = type == EnemySoldier::grenadierType;

@@ -97,7 +97,7 @@ void addRunningGear(SceneObject& root, float wheelRadius, Vec2 footprint) {
 
 void buildTank(SceneObject& root) {
     auto& tank =
-        buildVehicle(root, {Kind::tank, "vehicles/tank", "vehicles/tank_engine", 18, 0.7f, 2.8f, {0.8f, 1.7f, -2.4f}});
+        buildVehicle(root, {Kind::tank, tankModel, "vehicles/tank_engine", 18, 0.7f, 2.8f, {0.8f, 1.7f, -2.4f}});
     SceneObject& turret = *tank.nozzle;
     SceneObject& hull = *turret.parent();
     tank.nozzle = hull.addChild("Turret ring", turret.localPosition(), {-90, 0, 0});
@@ -112,8 +112,8 @@ void addTankRunningGear(SceneObject& root) {
 }
 
 void buildHumvee(SceneObject& root) {
-    auto& car = buildVehicle(
-        root, {Kind::humvee, "vehicles/humvee", "vehicles/humvee_engine", 14, 1.5f, 2.5f, {0.4f, 1.3f, 1.6f}});
+    auto& car =
+        buildVehicle(root, {Kind::humvee, humveeModel, "vehicles/humvee_engine", 14, 1.5f, 2.5f, {0.4f, 1.3f, 1.6f}});
     SceneObject& hull = *car.nozzle->parent();
     addArmour(hull, car, {2.2f, 1.35f, 4.8f}, {0, 0.675f, 0});
     addArmour(hull.addChild("Cabin"), car, {1.9f, 1, 2.3f}, {0, 1.8f, -0.3f});
@@ -121,15 +121,15 @@ void buildHumvee(SceneObject& root) {
 }
 
 void buildHelicopter(SceneObject& root) {
-    constexpr const char* model = "vehicles/helicopter";
-    auto& helicopter = buildVehicle(root, {Kind::heli, model, "vehicles/rotor", 24, 2.2f, 3, {0.7f, 2.1f, -1.7f}});
+    auto& helicopter =
+        buildVehicle(root, {Kind::heli, helicopterModel, "vehicles/rotor", 24, 2.2f, 3, {0.7f, 2.1f, -1.7f}});
     SceneObject& hull = *helicopter.nozzle->parent();
     addArmour(hull, helicopter, {2.6f, 2.9f, 6.6f}, {0, 0.9f, 0.4f});
     addArmour(hull.addChild("Tail"), helicopter, {0.7f, 1, 5}, {0, 1.4f, -5.4f});
     root.add<Hovering>().hull = hull;
     root.get<Wreck>()->blownOff = hull.findChild("rotor");
 
-    auto& rotors = root.add<ClipPlayer>(model);
+    auto& rotors = root.add<ClipPlayer>(helicopterModel);
     rotors.state("fly").wrap = Wrap::loop;
     rotors.playAutomatically = true;
 }

@@ -5,6 +5,7 @@
 #include "battle/stage/alert_zone.h"
 #include "battle/stage/level_organiser.h"
 #include "battle/stage/stage_dressing.h"
+#include "content/enemies/enemies.h"
 #include "content/enemies/placed_enemies.h"
 #include "content/layers.h"
 #include "content/places/atmosphere.h"
@@ -57,6 +58,7 @@ private:
         std::vector<EnemyMeta> records;
         for (const UnitPlan& unit : units) {
             EnemyMeta& record = records.emplace_back(unit.meta);
+            prefetchEnemy(record.modelId);
             record.enemyTransform = site_.mark(unit.spot);
             if (unit.route.points.empty()) continue;
             record.path = site_.path(unit.route);

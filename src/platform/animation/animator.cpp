@@ -1,5 +1,6 @@
 #include "platform/animation/animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/animation/private/advancer.h"
@@ -33,10 +34,11 @@ void Animator::setAnimationSet(const AnimationSet& clips) {
 }
 
 void Animator::setFloat(std::string_view name, float value) {
-    if (const auto known = parameters_.find(name); known != parameters_.end())
+    const auto known = std::ranges::find(parameters_, name, &std::pair<std::string, float>::first);
+    if (known != parameters_.end())
         known->second = value;
     else
-        parameters_.emplace(name, value);
+        parameters_.emplace_back(name, value);
 }
 
 void Animator::setFloat(std::string_view name, float value, float dampTime, float step) {
@@ -49,7 +51,7 @@ void Animator::setTrigger(std::string_view name) {
 }
 
 float Animator::getFloat(std::string_view name) const {
-    const auto known = parameters_.find(name);
+    const auto known = std::ranges::find(parameters_, name, &std::pair<std::string, float>::first);
     return known == parameters_.end() ? 0 : known->second;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/animation/clip_state.h"
 #include "platform/animation/state_machine.h"
@@ -56,7 +59,8 @@ private:
     std::shared_ptr<const StateMachine> machine_;
     std::unique_ptr<ClipMixer> mixer_;
     std::vector<Layer> layers_;
-    std::map<std::string, float, std::less<>> parameters_;
+    /// Few, and read many times a frame: a list is quicker to search than a tree.
+    std::vector<std::pair<std::string, float>> parameters_;
     std::vector<std::string> triggers_;
 };
 

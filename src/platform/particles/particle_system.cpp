@@ -14,8 +14,8 @@ public:
 
     void update() override {
         if (frameTime() <= 0) return;
-        for (const auto& system : findAll<ParticleSystem>())
-            if (system && system->isActive()) system->advance(frameTime());
+        for (ParticleSystem* system : findAllThisFrame<ParticleSystem>())
+            if (system->isActive()) system->advance(frameTime());
     }
 };
 

@@ -113,25 +113,28 @@ private:
             clearTo({0, 0, 0, 1});
             return;
         }
-        View first(*cameras[0], screen().size, lighting_);
-        first.frugal = software_;
-        if (first.shadowed) shadows_.update(first, surfaces_, stream);
+        std::vector<View> views;
+        for (const Camera* camera : cameras) {
+            View& view = views.emplace_back(*camera, screen().size, lighting_);
+            view.shadowed &= views.front().shadowed;
+            view.frugal = software_;
+        }
+        // The first view's triangles are chosen while the shadows and the views above it are drawn.
+        const View& first = views.front();
+        if (first.shadowed) shadows_.prepare(first, surfaces_);
+        surfacePass_.prepare(first, surfaces_);
+        surfacePass_.chooseOpaqueAhead();
+        if (first.shadowed) shadows_.draw(first, surfaces_, stream);
 
         atSize(world_, screen().size, format_, software_ ? SmoothCanvas::Method::filter : SmoothCanvas::Method::samples)
             .begin();
         clearTo(cameras[0]->backgroundColor);
-        std::vector views{first};
-        for (const Camera* camera : std::span(cameras).subspan(1)) {
-            View& view = views.emplace_back(*camera, screen().size, lighting_);
-            view.shadowed &= first.shadowed;
-            view.frugal = software_;
-        }
         drawStacked(views, cameras[0]->background == Camera::Background::sky);
         world_->resolveInto(target);
     }
 
     /// Each view over those before it, in a slice of depth of its own. What is solid in the upper views goes first,
-    /// so that nothing is coloured behind a gun.
+    /// so that nothing is coloured behind a gun. The first view has been prepared.
     void drawStacked(std::span<const View> views, bool withSky) {
         const auto enterSlice = [&](std::size_t index) {
             const float thickness = 0.25f / float(views.size()), front = thickness * float(views.size() - 1 - index);
@@ -139,15 +142,15 @@ private:
         };
         for (std::size_t upper = 1; upper < views.size(); ++upper) {
             enterSlice(upper);
-            surfacePass_.prepare(views[upper], surfaces_);
-            surfacePass_.drawOpaque();
+            upperPass_.prepare(views[upper], surfaces_);
+            upperPass_.drawOpaque();
         }
         enterSlice(0);
-        drawView(views[0], withSky);
+        drawPrepared(views[0], withSky);
         for (std::size_t upper = 1; upper < views.size(); ++upper) {
             enterSlice(upper);
-            surfacePass_.prepare(views[upper], surfaces_);
-            surfacePass_.drawTransparent();
+            upperPass_.prepare(views[upper], surfaces_);
+            upperPass_.drawTransparent();
             effectsPass_.draw(views[upper]);
         }
         glDepthRangef(0, 1);
@@ -155,6 +158,10 @@ private:
 
     void drawView(const View& view, bool withSky) {
         surfacePass_.prepare(view, surfaces_);
+        drawPrepared(view, withSky);
+    }
+
+    void drawPrepared(const View& view, bool withSky) {
         surfacePass_.drawOpaque();
         if (withSky) sky_.draw(view);
         surfacePass_.drawTransparent();
@@ -205,7 +212,10 @@ private:
     Shadows shadows_;
     Sky sky_;
     Sprites sprites_{textures_};
-    SurfacePass surfacePass_{textures_, stream, shadows_};
+    SurfacePass::Shaders surfaceShaders_;
+    SurfacePass surfacePass_{textures_, stream, shadows_, surfaceShaders_};
+    /// For the views above the first, which is still being chosen while they are drawn.
+    SurfacePass upperPass_{textures_, stream, shadows_, surfaceShaders_};
     EffectsPass effectsPass_{sprites_};
 };
 

@@ -49,6 +49,8 @@ void Component::followActivity() {
     }
     if (activated_ == (isInPlay() && enabled_)) return;
     activated_ = !activated_;
+    if (!(unusedHooks_ & movedHook)) object_->placeWatchers_ += activated_ ? 1 : -1;
+    if (activated_ && setAside_) world().recall(*this);
     if (activated_ && !started_) world().awaitFirstFrame(*this);
     guarded([this] { activated_ ? onActivate() : onDeactivate(); });
 }
@@ -68,6 +70,11 @@ void Component::onStep() {
 }
 void Component::onGui() {
     unusedHooks_ |= guiHook;
+}
+void Component::onMoved() {
+    if (unusedHooks_ & movedHook) return;
+    unusedHooks_ |= movedHook;
+    --object_->placeWatchers_;
 }
 
 void Component::destroy() {

@@ -101,7 +101,7 @@ public:
     /// Unlike the hooks above, a message may arrive before the first frame.
     virtual void onMessage(const Message&) {}
     /// The object's place in the world has changed since it was last read. Only take note here.
-    virtual void onMoved() {}
+    virtual void onMoved();
     virtual void onDeactivate() {}
     /// Only for a component that came alive.
     virtual void onDestroy() {}
@@ -134,6 +134,10 @@ private:
     bool dying_ = false;
     /// The recurring hooks found not to be overridden, which are then no longer called.
     std::uint8_t unusedHooks_ = 0;
+    /// The recurring hooks whose lists it was taken off while switched off.
+    std::uint8_t setAside_ = 0;
+    /// When it joined those lists, whose order it keeps when it goes back.
+    std::uint64_t listenOrder_ = 0;
 };
 
 } // namespace redoubt

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/scene/scene_object.h"
 
@@ -18,11 +19,16 @@ void sendToAll(std::string_view message, const MessageArgument& argument = {});
 class TypeIndex {
 public:
     using Test = bool (*)(const Component&);
+    using Member = std::pair<std::uint64_t, Component*>;
 
     explicit TypeIndex(Test test);
 
+    void add(Component& component);
+    void remove(const Component& component);
+
     Test isOfKind;
-    std::map<std::uint64_t, Component*> members;
+    /// In order of id. A list rather than a tree, since systems walk it every frame and it changes far less often.
+    std::vector<Member> members;
 };
 
 template <class T>
@@ -33,13 +39,22 @@ struct IndexOf : TypeIndex {
 template <class T>
 Ref<T> findFirst() {
     const auto& members = perRun<IndexOf<T>>().members;
-    return members.empty() ? nullptr : static_cast<T*>(members.begin()->second);
+    return members.empty() ? nullptr : static_cast<T*>(members.front().second);
 }
 
 template <class T>
 std::vector<Ref<T>> findAll() {
     std::vector<Ref<T>> found;
     for (const auto& [id, component] : perRun<IndexOf<T>>().members) found.emplace_back(static_cast<T*>(component));
+    return found;
+}
+
+/// `findAll` for a system that walks the list within the frame, and spares itself the references: a component
+/// destroyed meanwhile keeps its memory until the frame is over, and reads as inactive.
+template <class T>
+std::vector<T*> findAllThisFrame() {
+    std::vector<T*> found;
+    for (const auto& [id, component] : perRun<IndexOf<T>>().members) found.push_back(static_cast<T*>(component));
     return found;
 }
 

@@ -199,6 +199,8 @@ private:
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    /// The active components not yet found to ignore `onMoved`: without any, a move need not look at them one by one.
+    int placeWatchers_ = 0;
 
     Vec3 localPosition_;
     Quat localRotation_ = noRotation;

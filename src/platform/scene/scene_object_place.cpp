@@ -57,8 +57,9 @@ std::uint32_t SceneObject::placeVersion() const {
 // Whatever lies below a moved object is marked already, since updating one updates its parents first.
 void SceneObject::markMoved() {
     if (std::exchange(moved_, true)) return;
-    for (const auto& component : components_)
-        if (component->isActive()) component->onMoved();
+    if (placeWatchers_ > 0)
+        for (const auto& component : components_)
+            if (component->isActive()) component->onMoved();
     for (SceneObject* child : children_) child->markMoved();
 }
 

@@ -27,11 +27,11 @@ void World::unindex(SceneObject& object) {
 }
 
 void World::index(Component& component) {
-    for (TypeIndex* index : indexesOf(component)) index->members[component.id()] = &component;
+    for (TypeIndex* index : indexesOf(component)) index->add(component);
 }
 
 void World::unindex(Component& component) {
-    for (TypeIndex* index : indexesOf(component)) index->members.erase(component.id());
+    for (TypeIndex* index : indexesOf(component)) index->remove(component);
 }
 
 void World::addTypeIndex(TypeIndex& index) {
@@ -39,7 +39,7 @@ void World::addTypeIndex(TypeIndex& index) {
     indexesByClass_.clear();
     for (const SceneObject* object : activeObjects())
         for (const auto& component : object->components_)
-            if (!component->dying_ && index.isOfKind(*component)) index.members[component->id()] = component.get();
+            if (!component->dying_ && index.isOfKind(*component)) index.add(*component);
 }
 
 const std::vector<TypeIndex*>& World::indexesOf(const Component& component) {
@@ -65,9 +65,28 @@ std::vector<SceneObject*> World::activeObjects() const {
 }
 
 void World::enlist(Component& component) {
-    frameListeners_.emplace_back(component);
-    stepListeners_.emplace_back(component);
-    guiListeners_.emplace_back(component);
+    component.listenOrder_ = ++lastOrder_;
+    for (Listeners* listeners : {&frameListeners_, &stepListeners_, &guiListeners_})
+        listeners->push_back({component.listenOrder_, component});
+}
+
+World::Listeners& World::listenersOf(RecurringHook bit) {
+    return bit == frameHook ? frameListeners_ : bit == stepHook ? stepListeners_ : guiListeners_;
+}
+
+void World::recall(Component& component) {
+    for (const RecurringHook bit : {frameHook, stepHook, guiHook}) {
+        if (!(component.setAside_ & bit)) continue;
+        Listeners& listeners = listenersOf(bit);
+        const auto place = std::ranges::upper_bound(listeners, component.listenOrder_, {}, &Listener::order);
+        const auto at = static_cast<std::size_t>(place - listeners.begin());
+        listeners.insert(place, {component.listenOrder_, component});
+        // Among those running now, it runs in its turn, as if it had never left.
+        if (!walking_ || walking_->listeners != &listeners) continue;
+        if (at <= walking_->next) ++walking_->next;
+        ++walking_->end;
+    }
+    component.setAside_ = 0;
 }
 
 void World::runFirstFrames() {
@@ -76,11 +95,26 @@ void World::runFirstFrames() {
             if (component) component->runFirstFrame();
 }
 
-void World::run(std::vector<Ref<Component>>& listeners, RecurringHook bit, void (Component::*hook)()) {
-    // By position, because a hook may add to the list.
-    for (std::size_t i = 0, count = listeners.size(); i < count; ++i)
-        if (Component* component = listeners[i].get()) component->deliver(hook);
-    std::erase_if(listeners, [bit](const auto& component) { return !component || component->unusedHooks_ & bit; });
+// By position, because a hook may add to the list. One found switched off is set aside until it comes on again, so
+// that the many that wait in pools cost nothing from frame to frame.
+void World::run(Listeners& listeners, RecurringHook bit, void (Component::*hook)()) {
+    Walk walk{&listeners, 0, listeners.size()};
+    Walk* const outer = std::exchange(walking_, &walk);
+    while (walk.next < walk.end) {
+        Component* component = listeners[walk.next].component.get();
+        if (component && !component->activated_) {
+            component->setAside_ |= bit;
+            listeners.erase(listeners.begin() + static_cast<std::ptrdiff_t>(walk.next));
+            --walk.end;
+            continue;
+        }
+        if (component) component->deliver(hook);
+        ++walk.next;
+    }
+    walking_ = outer;
+    std::erase_if(listeners, [bit](const Listener& listener) {
+        return !listener.component || listener.component->unusedHooks_ & bit;
+    });
 }
 
 void World::destroyDoomed() {
@@ -102,11 +136,24 @@ void World::freeBuried() {
     deadObjects_.clear();
     // Without drawing nothing walks this list, and it would only grow.
     if (guiListeners_.size() > 2 * objects_.size() + 4096)
-        std::erase_if(guiListeners_, [](const auto& component) { return !component; });
+        std::erase_if(guiListeners_, [](const Listener& listener) { return !listener.component; });
 }
 
 TypeIndex::TypeIndex(Test test) : isOfKind(test) {
     world().addTypeIndex(*this);
+}
+
+void TypeIndex::add(Component& component) {
+    const auto place = std::ranges::lower_bound(members, component.id(), {}, &Member::first);
+    if (place != members.end() && place->first == component.id())
+        place->second = &component;
+    else
+        members.insert(place, {component.id(), &component});
+}
+
+void TypeIndex::remove(const Component& component) {
+    const auto place = std::ranges::lower_bound(members, component.id(), {}, &Member::first);
+    if (place != members.end() && place->first == component.id()) members.erase(place);
 }
 
 Ref<SceneObject> findByName(std::string_view name) {

@@ -85,6 +85,30 @@ TEST_F(Physics, CollidersFollowTheirObjectsAtOnce) {
     EXPECT_EQ(topAt(0, -2), 0);
 }
 
+TEST_F(Physics, AColliderFollowsItsObjectWhileOtherComponentsComeAndGo) {
+    struct Plain final : Component {};
+    SceneObject& post = createObject("post");
+    SceneObject& top = post.addChild("top", {2, 0, 0});
+    auto& plain = top.add<Plain>();
+    const auto topAt = [](float z) { return raycast({{2, 9, z}, -worldUp}).value_or(RayHit()).point.y; };
+    for (const float z : {1.f, 3.f, 5.f, 7.f}) {
+        post.setPosition({0, 0, z});
+        EXPECT_EQ(top.position().z, z);
+        if (z == 1) top.add<BoxCollider>();
+        if (z == 5) plain.destroyNow();
+        EXPECT_FLOAT_EQ(topAt(z), 0.5f) << z;
+        EXPECT_EQ(topAt(z - 2), 0) << z;
+    }
+    auto& box = *top.get<BoxCollider>();
+    box.setEnabled(false);
+    post.setPosition({0, 0, 9});
+    EXPECT_EQ(topAt(9), 0);
+    box.setEnabled(true);
+    EXPECT_FLOAT_EQ(topAt(9), 0.5f);
+    post.setPosition({0, 0, 11});
+    EXPECT_FLOAT_EQ(topAt(11), 0.5f);
+}
+
 TEST_F(Physics, ABodyLandsWithOneContactAndFallsWhenItsSupportGoes) {
     addGround();
     SceneObject& table = addBox("table", {0, 1, 0}, {3, 0.2f, 3});

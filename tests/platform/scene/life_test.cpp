@@ -37,6 +37,30 @@ TEST_F(ObjectLife, HooksRunInTheirOrder) {
                 ElementsAre("a.frame", "b.frame", "a.deactivate", "b.deactivate", "a.destroy", "b.destroy"));
 }
 
+TEST_F(ObjectLife, OneSwitchedOffAndOnKeepsItsTurnAmongTheFrameHooks) {
+    std::vector<Ref<Probe>> probes;
+    for (const char* name : {"x", "y", "z"}) probes.emplace_back(createObject(name).add<Probe>());
+    SceneObject& y = probes[1]->object();
+    step();
+    y.setActive(false);
+    step();
+    Probe::takeTrace();
+
+    // Switched on by a hook before its turn, it runs in this frame; after its turn, from the next.
+    for (const Ref<Probe>& waker : {probes[0], probes[2]}) {
+        waker->inside["frame"] = [&] { y.setActive(true); };
+        step();
+        waker->inside.clear();
+        step();
+        y.setActive(false);
+        step();
+    }
+    EXPECT_THAT(Probe::takeTrace(),
+                ElementsAre("x.frame", "y.activate", "y.frame", "z.frame", "x.frame", "y.frame", "z.frame",
+                            "y.deactivate", "x.frame", "z.frame", "x.frame", "z.frame", "y.activate", "x.frame",
+                            "y.frame", "z.frame", "y.deactivate", "x.frame", "z.frame"));
+}
+
 TEST_F(ObjectLife, WhatWasNeverActiveGetsNoHookAndADisabledComponentOnlyComesAlive) {
     instantiateInactive(pair).destroy();
     spawn<Probe>([](Probe& probe) { probe.setEnabled(false); }).object().send("hello");

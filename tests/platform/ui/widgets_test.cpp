@@ -136,6 +136,20 @@ TEST_F(Widgets, ABackdropKeepsPointersAndKeysFromWhatItCovers) {
     EXPECT_EQ(events.at(4), "Under click");
 }
 
+TEST_F(Widgets, AButtonDeepInPlainPanelsIsPressedOnlyWhereItShows) {
+    show([&](SceneObject& root) {
+        SceneObject& panel = addWidget(root, "Panel", centred({200, 200}));
+        panel.setLocalScale(Vec3(2));
+        panel.add<Clip>();
+        SceneObject& inner = addWidget(addWidget(panel, "Frame"), "Inner", centred({100, 100}, {80, 0}));
+        watched(inner, "Deep", inset());
+        addWidget(root, "Cover", centred({20, 20}, {100, 0})).add<Blocker>();
+    });
+    // Scaled about the panel's middle, the button spans 700 to 900 across, and the panel clips it at 840.
+    for (const float x : {720.f, 740.f, 870.f}) clickAt({x, 360});
+    EXPECT_THAT(events, ElementsAre("Deep down", "Deep up", "Deep click"));
+}
+
 TEST_F(Widgets, SlidersAndDropdownsReportOnlyChanges) {
     std::vector<float> values;
     Ref<Slider> slider;

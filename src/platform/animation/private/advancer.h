@@ -11,8 +11,8 @@ struct Advancer final : System {
     Advancer() : System(phase) {}
 
     void update() override {
-        for (const Ref<Animated>& animated : findAll<Animated>())
-            if (animated && animated->isActive()) animated->guarded([&] { animated->advance(); });
+        for (Animated* animated : findAllThisFrame<Animated>())
+            if (animated->isActive()) animated->guarded([&] { animated->advance(); });
     }
 };
 

@@ -16,8 +16,8 @@ public:
 
     void update() override {
         if (frameTime() == 0) return;
-        for (const Ref<Mover>& mover : findAll<Mover>())
-            if (mover && mover->isActive()) mover->guarded([&] { mover->advance(); });
+        for (Mover* mover : findAllThisFrame<Mover>())
+            if (mover->isActive()) mover->guarded([&] { mover->advance(); });
     }
 };
 

@@ -173,10 +173,15 @@ std::span<Collider* const> PhysicsWorld::collidersOf(const btCollisionObject& ob
 }
 
 std::vector<Collider*> PhysicsWorld::collidersNear(Vec3 low, Vec3 high) {
+    std::vector<Collider*> found = gatherNear(low, high);
+    std::ranges::sort(found, {}, &Collider::id);
+    return found;
+}
+
+std::vector<Collider*> PhysicsWorld::gatherNear(Vec3 low, Vec3 high) {
     Gatherer<btBroadphaseAabbCallback> gatherer;
     catchUp();
     broadphase_.aabbTest(toBullet(low), toBullet(high), gatherer);
-    std::ranges::sort(gatherer.found, {}, &Collider::id);
     return std::move(gatherer.found);
 }
 

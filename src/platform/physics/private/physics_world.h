@@ -76,6 +76,8 @@ private:
     void assemble(RigidBody& body);
     void followObject(RigidBody& body);
     static void putAt(BodyProxy& proxy, Pose pose);
+    /// As `collidersNear`, in the broadphase's order.
+    std::vector<Collider*> gatherNear(Vec3 low, Vec3 high);
     void wakeAround(const btCollisionObject& object);
     void linkJoints();
 

@@ -42,9 +42,9 @@ void PhysicsWorld::step() {
         show(1);
     }
 
-    const Meetings before = std::exchange(touching_, touching);
+    const Meetings before = std::exchange(touching_, std::move(touching));
     sweepProjectiles(true);
-    for (const auto& [pair, meeting] : touching)
+    for (const auto& [pair, meeting] : touching_)
         if (!before.contains(pair)) report(meeting);
     reportTriggers();
 }
@@ -202,7 +202,8 @@ void PhysicsWorld::reportTriggers() {
         if (!volume.getCollisionShape()->isConvex()) continue;
         const auto& shape = static_cast<const btConvexShape&>(*volume.getCollisionShape());
         const Bounds bounds = trigger->bounds();
-        for (Collider* other : collidersNear(bounds.min, bounds.max))
+        // In any order, since the pairs sort themselves.
+        for (Collider* other : gatherNear(bounds.min, bounds.max))
             if (meet(*trigger, *other) && geometry::overlaps(shape, volume.getWorldTransform(), other->proxy_->object))
                 overlapping.emplace(PairKey(trigger->id(), other->id()), Meeting{trigger, other});
     }
@@ -211,10 +212,10 @@ void PhysicsWorld::reportTriggers() {
         if (meeting.b) tell(meeting.a, hook, *meeting.b);
         if (meeting.a) tell(meeting.b, hook, *meeting.a);
     };
-    const Meetings before = std::exchange(overlapping_, overlapping);
+    const Meetings before = std::exchange(overlapping_, std::move(overlapping));
     for (const auto& [pair, meeting] : before)
-        if (!overlapping.contains(pair)) tellBoth(meeting, &Component::onTriggerExit);
-    for (const auto& [pair, meeting] : overlapping)
+        if (!overlapping_.contains(pair)) tellBoth(meeting, &Component::onTriggerExit);
+    for (const auto& [pair, meeting] : overlapping_)
         tellBoth(meeting, before.contains(pair) ? &Component::onTriggerStay : &Component::onTriggerEnter);
 }
 

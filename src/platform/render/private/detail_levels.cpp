@@ -5,7 +5,10 @@
 namespace redoubt {
 
 const std::vector<Vec4>& DetailLevels::Level::planes() {
-    if (planes_.empty()) writePlanes(planes_);
+    std::call_once(planesFound_, [&] {
+        writePlanes(planes_);
+        hasPlanes_ = true;
+    });
     return planes_;
 }
 
@@ -27,6 +30,7 @@ DetailLevels::DetailLevels(std::span<const SurfaceVertex> vertices, std::span<co
 
 DetailLevels::Level& DetailLevels::level(float tolerance) {
     const auto index = std::ranges::upper_bound(grains, std::max(0.0f, tolerance)) - grains.begin() - 1;
+    const std::lock_guard lock(*making_);
     auto& level = levels_[index];
     if (level) return *level;
 

@@ -65,23 +65,19 @@ Shadows::Shadows()
       moving_{.texels = {0, 0, movingMapSize, movingMapSize}, .reach = 24, .headroom = 5},
       spareTexels_(0, fixedMapSize.y * 2, fixedMapSize) {}
 
-void Shadows::update(const View& view, const Surfaces& surfaces, TriangleStream& stream) {
-    program_.use();
-    gl::setBlending(gl::Blending::opaque);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    updateFixed(view, surfaces, stream);
-    updateMoving(view, surfaces, stream);
-    glDisable(GL_POLYGON_OFFSET_FILL);
+void Shadows::prepare(const View& view, const Surfaces& surfaces) {
+    prepareFixed(view, surfaces);
+    prepareMoving(view, surfaces);
 }
 
-void Shadows::updateFixed(const View& view, const Surfaces& surfaces, TriangleStream& stream) {
+void Shadows::prepareFixed(const View& view, const Surfaces& surfaces) {
     const auto strayed = [&](const Map& map) { return glm::distance(map.centre, view.eye) / (map.reach * leash); };
     const auto drawAtOnce = [&](Map& map) {
         successor_.reset();
         aim(map, view.eye);
-        draw(map, 0, 1, view, surfaces, stream);
+        due_.push_back({&map, 0, 1});
     };
-    glPolygonOffset(2.3f, 1.5f);
+    due_.clear();
 
     // Twice the leash is a leap, after which the old map will not serve in the meantime.
     const std::pair casters(surfaces.fixedSignature(), view.layers);
@@ -100,23 +96,45 @@ void Shadows::updateFixed(const View& view, const Surfaces& surfaces, TriangleSt
         successor_->map.texels = spareTexels_;
         aim(successor_->map, view.eye);
     }
-    if (!successor_) return;
-    draw(successor_->map, successor_->stripsDrawn++, stripsPerMap, view, surfaces, stream);
-    if (successor_->stripsDrawn < stripsPerMap) return;
-    spareTexels_ = std::exchange(*successor_->outdated, successor_->map).texels;
-    successor_.reset();
+    if (successor_) due_.push_back({&successor_->map, successor_->stripsDrawn++, stripsPerMap});
 }
 
-void Shadows::updateMoving(const View& view, const Surfaces& surfaces, TriangleStream& stream) {
+void Shadows::prepareMoving(const View& view, const Surfaces& surfaces) {
     aim(moving_, view.eye + view.rotation * worldForward * (moving_.reach * 0.75f));
     worldToMovingMap_ = clipSpaceOf(moving_.placement) * worldToSun_;
-    // Little that moves is shaded by this map, and a larger offset would part shadows from wheels and feet.
-    glPolygonOffset(0.9f, 1);
+    movingCasters_.clear();
     shadedCells_ = {};
-    for (const Bounds& caster : draw(moving_, 0, 1, view, surfaces, stream)) {
+    for (const Bounds& caster : choose(partOf(moving_, 0, 1), false, view, surfaces, movingCasters_, nullptr)) {
         const CellRange range(caster, cells);
         for (int row = range.firstRow; row <= range.lastRow; ++row) shadedCells_[row] |= range.columns;
     }
+}
+
+void Shadows::draw(const View& view, const Surfaces& surfaces, TriangleStream& stream) {
+    program_.use();
+    gl::setBlending(gl::Blending::opaque);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_SCISSOR_TEST);
+
+    glPolygonOffset(2.3f, 1.5f);
+    for (const Due& due : due_) {
+        const Part part = partOf(*due.map, due.strip, due.strips);
+        target(part, true);
+        choose(part, true, view, surfaces, casters_, &stream);
+        drawCasters(casters_, stream);
+    }
+    if (successor_ && successor_->stripsDrawn == stripsPerMap) {
+        spareTexels_ = std::exchange(*successor_->outdated, successor_->map).texels;
+        successor_.reset();
+    }
+
+    // Little that moves is shaded by this map, and a larger offset would part shadows from wheels and feet.
+    glPolygonOffset(0.9f, 1);
+    target(partOf(moving_, 0, 1), false);
+    drawCasters(movingCasters_, stream);
+
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void Shadows::aim(Map& map, Vec3 centre) const {
@@ -129,51 +147,51 @@ void Shadows::aim(Map& map, Vec3 centre) const {
     map.placement = {1.0f / half, -middle / half};
 }
 
-std::vector<Bounds> Shadows::draw(const Map& map, int strip, int strips, const View& view, const Surfaces& surfaces,
-                                  TriangleStream& stream) {
-    const bool fixed = &map != &moving_;
+Shadows::Part Shadows::partOf(const Map& map, int strip, int strips) const {
     const int rows = map.texels.w / strips;
-    const glm::ivec4 area{map.texels.x, map.texels.y + strip * rows, map.texels.z, rows};
     const Vec4 placement = map.placement * Vec4(1, strips, 1, strips) + Vec4(0, 0, 0, strips - 1 - 2 * strip);
-    const Mat4 worldToMap = clipSpaceOf(placement) * worldToSun_;
-    const Frustum frustum(worldToMap);
+    return {map, {map.texels.x, map.texels.y + strip * rows, map.texels.z, rows}, clipSpaceOf(placement) * worldToSun_};
+}
 
+void Shadows::target(const Part& part, bool fixed) {
+    const glm::ivec4 area = part.area, all = part.map.texels;
     glBindFramebuffer(GL_FRAMEBUFFER, (fixed ? fixedCanvas_ : movingCanvas_).framebuffer());
     glViewport(area.x, area.y, area.z, area.w);
     glScissor(area.x, area.y, area.z, area.w);
-    glEnable(GL_SCISSOR_TEST);
     glClear(GL_DEPTH_BUFFER_BIT);
-    glScissor(map.texels.x + margin, map.texels.y + margin, map.texels.z - 2 * margin, map.texels.w - 2 * margin);
+    glScissor(all.x + margin, all.y + margin, all.z - 2 * margin, all.w - 2 * margin);
+}
 
+std::vector<Bounds> Shadows::choose(const Part& part, bool fixed, const View& view, const Surfaces& surfaces,
+                                    TriangleList& casters, TriangleStream* stream) {
+    const Frustum frustum(part.worldToMap);
     // Most of a soldier's triangles fall between the texels.
     Occlusion texels;
-    texels.beginWithoutDepth({area.z, area.w});
+    texels.beginWithoutDepth({part.area.z, part.area.w});
     std::vector<Bounds> footprints;
-    casters_.keepsPlanes = !fixed;
+    casters.keepsPlanes = !fixed;
     for (const Surface& surface : surfaces.all()) {
         if (surface.fixed != fixed || !surface.castsShadows || !view.shows(surface.layer)) continue;
         if (!frustum.touches(surface.bounds) || surface.isTransparent()) continue;
         const float tolerance = fixed ? 0 : std::max(view.distanceTo(surface.bounds), 6.0f) * movingDetail;
-        const Mat4 toMap = worldToMap * *surface.toWorld;
-        const std::size_t firstVertex = casters_.vertices.size();
-        if (surface.addTo(casters_, {toSun_, 0}, tolerance, {{texels, toMap, false}}).count == 0) continue;
+        const Mat4 toMap = part.worldToMap * *surface.toWorld;
+        const std::size_t firstVertex = casters.vertices.size();
+        if (surface.addTo(casters, {toSun_, 0}, tolerance, {{texels, toMap, false}}).count == 0) continue;
 
         // Placed here, the casters need only one draw between them.
         Bounds& footprint = footprints.emplace_back();
-        for (SurfaceVertex& vertex : std::span(casters_.vertices).subspan(firstVertex))
+        for (SurfaceVertex& vertex : std::span(casters.vertices).subspan(firstVertex))
             footprint.include(vertex.position = toMap * Vec4(vertex.position, 1));
-        if (casters_.triangles.size() > trianglesPerDraw) drawCasters(stream);
+        if (stream && casters.triangles.size() > trianglesPerDraw) drawCasters(casters, *stream);
     }
-    drawCasters(stream);
-    glDisable(GL_SCISSOR_TEST);
     return footprints;
 }
 
-void Shadows::drawCasters(TriangleStream& stream) {
-    if (casters_.triangles.empty()) return;
-    stream.submit(casters_);
-    stream.draw({0, casters_.triangles.size()});
-    casters_.clear();
+void Shadows::drawCasters(TriangleList& casters, TriangleStream& stream) {
+    if (casters.triangles.empty()) return;
+    stream.submit(casters);
+    stream.draw({0, casters.triangles.size()});
+    casters.clear();
 }
 
 bool Shadows::movingShadowMayFallOn(const Surface& surface) const {

@@ -13,7 +13,11 @@ class Shadows {
 public:
     Shadows();
 
-    void update(const View& view, const Surfaces& surfaces, TriangleStream& stream);
+    /// Works out which maps are due and where they lie, and chooses what moves in the sun's way, so that what falls
+    /// in the moving map is known before anything is drawn.
+    void prepare(const View& view, const Surfaces& surfaces);
+    /// Draws what `prepare` found due. Nothing that it changes is asked of this while views are being chosen.
+    void draw(const View& view, const Surfaces& surfaces, TriangleStream& stream);
 
     bool movingShadowMayFallOn(const Surface& surface) const;
     const Mat4& worldToMovingMap() const { return worldToMovingMap_; }
@@ -40,16 +44,32 @@ private:
         Map* outdated;
         int stripsDrawn = 0;
     };
+    /// One of so many level strips of a map, to be drawn in this frame.
+    struct Due {
+        Map* map;
+        int strip;
+        int strips;
+    };
+    /// Such a strip as texels, and as what the sun sees.
+    struct Part {
+        const Map& map;
+        glm::ivec4 area;
+        Mat4 worldToMap;
+    };
     /// The moving map is cut into this many cells each way, to note where it holds shadows.
     static constexpr int cells = 64;
 
-    void updateFixed(const View& view, const Surfaces& surfaces, TriangleStream& stream);
-    void updateMoving(const View& view, const Surfaces& surfaces, TriangleStream& stream);
+    void prepareFixed(const View& view, const Surfaces& surfaces);
+    void prepareMoving(const View& view, const Surfaces& surfaces);
     void aim(Map& map, Vec3 centre) const;
-    /// Draws one of so many level strips of a map, and returns where its casters lie in the map.
-    std::vector<Bounds> draw(const Map& map, int strip, int strips, const View& view, const Surfaces& surfaces,
-                             TriangleStream& stream);
-    void drawCasters(TriangleStream& stream);
+    Part partOf(const Map& map, int strip, int strips) const;
+    /// Clears a part and has what follows drawn into it.
+    void target(const Part& part, bool fixed);
+    /// Adds the casters in a part, placed in it, and returns where each lies. With a `stream`, draws them whenever
+    /// they are many.
+    std::vector<Bounds> choose(const Part& part, bool fixed, const View& view, const Surfaces& surfaces,
+                               TriangleList& casters, TriangleStream* stream);
+    static void drawCasters(TriangleList& casters, TriangleStream& stream);
 
     gl::Program program_;
     gl::Canvas fixedCanvas_;
@@ -57,7 +77,9 @@ private:
     Map near_, far_, moving_;
     glm::ivec4 spareTexels_;
     std::optional<Successor> successor_;
+    std::vector<Due> due_;
     TriangleList casters_;
+    TriangleList movingCasters_;
 
     Vec3 toSun_;
     Mat4 worldToSun_{1}; ///< To metres across the sun's view, and depth from 0 to 1.

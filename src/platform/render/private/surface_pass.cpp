@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/format.h"
-#include "platform/render/private/channel.h"
 #include "platform/render/private/shaders.h"
 #include "platform/scene/find.h"
 
@@ -53,19 +52,22 @@ struct SurfacePass::Shader {
     GLint covering = program.location("covering");
     GLint lightPlaces = program.location("lightPlaces");
     GLint lightColours = program.location("lightColours");
-    bool knowsView = false;
 };
 
-SurfacePass::SurfacePass(Textures& textures, TriangleStream& stream, const Shadows& shadows)
-    : textures_(textures), stream_(stream), shadows_(shadows) {}
+SurfacePass::Shaders::Shaders() = default;
+
+SurfacePass::Shaders::~Shaders() = default;
+
+SurfacePass::SurfacePass(Textures& textures, TriangleStream& stream, const Shadows& shadows, Shaders& shaders)
+    : textures_(textures), stream_(stream), shadows_(shadows), shaders_(shaders) {}
 
 SurfacePass::~SurfacePass() = default;
 
 void SurfacePass::prepare(const View& view, const Surfaces& surfaces) {
+    // What is still being chosen looks at all that changes here.
+    chosen_.reset();
     view_ = &view;
     rehearsed_ = false;
-    for (const auto& shader : shaders_)
-        if (shader) shader->knowsView = false;
     chooseLights();
 
     opaque_.clear();
@@ -179,12 +181,27 @@ void SurfacePass::drawOpaque() {
 
 void SurfacePass::drawTransparent() {
     gl::setBlending(gl::Blending::clear);
+    // Opaque triangles chosen ahead and never drawn are of no use now.
+    chosen_.reset();
     drawAll(transparent_, false);
+}
+
+void SurfacePass::chooseOpaqueAhead() {
+    if (opaque_.size() >= fewSurfaces) chooseAll(opaque_, true);
+}
+
+Relay<SurfacePass::Helping>& SurfacePass::chooseAll(std::span<const Seen> surfaces, bool solid) {
+    return chosen_.emplace(helpings_, [this, surfaces, solid](Helping& helping) mutable {
+        if (surfaces.empty()) return false;
+        chooseHelping(surfaces, solid, helping);
+        return true;
+    });
 }
 
 void SurfacePass::drawAll(std::span<const Seen> surfaces, bool solid) {
     shaderInUse_ = nullptr;
-    if (surfaces.size() < fewSurfaces) {
+    described_.reset();
+    if (!chosen_ && surfaces.size() < fewSurfaces) {
         while (!surfaces.empty()) {
             chooseHelping(surfaces, solid, helpings_.front());
             draw(helpings_.front());
@@ -192,15 +209,12 @@ void SurfacePass::drawAll(std::span<const Seen> surfaces, bool solid) {
         return;
     }
     // While this thread hands one helping to the driver, another chooses the next and the driver's colour the last.
-    Relay<Helping> chosen(helpings_, [&](Helping& helping) {
-        if (surfaces.empty()) return false;
-        chooseHelping(surfaces, solid, helping);
-        return true;
-    });
+    Relay<Helping>& chosen = chosen_ ? *chosen_ : chooseAll(surfaces, solid);
     while (Helping* const helping = chosen.next()) {
         draw(*helping);
         chosen.giveBack(*helping);
     }
+    chosen_.reset();
 }
 
 void SurfacePass::draw(const Helping& helping) {
@@ -224,10 +238,13 @@ int SurfacePass::featuresOf(const Surface& surface) const {
 }
 
 SurfacePass::Shader& SurfacePass::use(int features) {
-    auto& shader = shaders_[features];
+    auto& shader = shaders_.made_[features];
     if (!shader) shader = std::make_unique<Shader>(features);
     if (std::exchange(shaderInUse_, shader.get()) != shader.get()) shader->program.use();
-    if (!std::exchange(shader->knowsView, true)) describeView(shader->program);
+    if (!described_.test(features)) {
+        described_.set(features);
+        describeView(shader->program);
+    }
     return *shader;
 }
 
@@ -264,7 +281,7 @@ void SurfacePass::rehearse(const Draw& any) {
     const auto counted = std::pair(stream_.draws, stream_.trianglesDrawn);
     for (const int lights : std::initializer_list<int>{0, oneLight, manyLights})
         for (const int sun : std::initializer_list<int>{0, sunlit, sunlit | movingShadows})
-            if ((sun || view_->frugal) && !shaders_[lights | sun]) {
+            if ((sun || view_->frugal) && !shaders_.made_[lights | sun]) {
                 draw({any.surface, sample, lights | sun});
                 std::tie(stream_.draws, stream_.trianglesDrawn) = counted;
                 return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bitset>
+
+#include "platform/render/private/channel.h"
 #include "platform/render/private/occlusion.h"
 #include "platform/render/private/shadows.h"
 #include "platform/render/private/textures.h"
@@ -8,12 +11,28 @@ namespace redoubt {
 
 /// Draws the lit surfaces of a view, each with the cheapest shader that can show it.
 class SurfacePass {
+    struct Shader;
+
 public:
-    SurfacePass(Textures& textures, TriangleStream& stream, const Shadows& shadows);
+    /// Made as they are first wanted, and shared by the passes of all views.
+    class Shaders {
+    public:
+        Shaders();
+        ~Shaders();
+
+    private:
+        friend SurfacePass;
+        std::array<std::unique_ptr<Shader>, 128> made_;
+    };
+
+    SurfacePass(Textures& textures, TriangleStream& stream, const Shadows& shadows, Shaders& shaders);
     ~SurfacePass();
 
     /// Picks what the view shows. The view and the surfaces must last until both draws are done.
     void prepare(const View& view, const Surfaces& surfaces);
+    /// Begins to choose the opaque triangles on another thread, while this one goes on to other work. What that
+    /// work draws must not change what `prepare` looked at.
+    void chooseOpaqueAhead();
     void drawOpaque();
     void drawTransparent();
 
@@ -29,8 +48,8 @@ private:
         lightMapped = 64,
         allFeatures = 127
     };
+    static_assert(allFeatures + 1 == std::tuple_size_v<decltype(Shaders::made_)>);
 
-    struct Shader;
     struct PointLight {
         Vec3 position;
         float range;
@@ -62,6 +81,8 @@ private:
     void chooseLights();
     /// Takes surfaces from the front of `waiting`. It may run on another thread.
     void chooseHelping(std::span<const Seen>& waiting, bool solid, Helping& helping);
+    /// Fills helpings with the triangles of `surfaces`, one after another, on another thread.
+    Relay<Helping>& chooseAll(std::span<const Seen> surfaces, bool solid);
     void addByShadows(Helping& helping, Draw whole) const;
     static void joinAlikeDraws(Helping& helping);
     int featuresOf(const Surface& surface) const;
@@ -77,8 +98,10 @@ private:
     Textures& textures_;
     TriangleStream& stream_;
     const Shadows& shadows_;
-    std::array<std::unique_ptr<Shader>, allFeatures + 1> shaders_;
+    Shaders& shaders_;
     Shader* shaderInUse_ = nullptr;
+    /// Those that have been told of the view in this draw; another pass may have used them for another.
+    std::bitset<allFeatures + 1> described_;
     bool rehearsed_ = false;
 
     const View* view_ = nullptr;
@@ -87,6 +110,8 @@ private:
     std::vector<Seen> opaque_;
     std::vector<Seen> transparent_;
     std::array<Helping, helpingsAhead> helpings_;
+    /// Last, since it is still working on the rest until it goes.
+    std::optional<Relay<Helping>> chosen_;
 };
 
 } // namespace redoubt

@@ -12,7 +12,7 @@
 namespace redoubt {
 
 /// The hooks that run again and again, as bits of `Component::unusedHooks_`.
-enum RecurringHook : std::uint8_t { frameHook = 1, stepHook = 2, guiHook = 4 };
+enum RecurringHook : std::uint8_t { frameHook = 1, stepHook = 2, guiHook = 4, movedHook = 8 };
 
 /// Owns every object of a run, indexes the active ones and calls their recurring hooks.
 class World {
@@ -42,6 +42,8 @@ public:
 
     void awaitFirstFrame(Component& component) { unstarted_.emplace_back(component); }
     void enlist(Component& component);
+    /// Puts a component that has come on again back among the listeners that set it aside while it was off.
+    void recall(Component& component);
     void runFirstFrames();
     void runFrameHooks() { run(frameListeners_, frameHook, &Component::onFrame); }
     void runStepHooks() { run(stepListeners_, stepHook, &Component::onStep); }
@@ -60,9 +62,21 @@ public:
 private:
     using TextIndex = std::map<std::string, ObjectsById, std::less<>>;
 
+    struct Listener {
+        std::uint64_t order; ///< Of enlisting, which the hooks keep to.
+        Ref<Component> component;
+    };
+    using Listeners = std::vector<Listener>;
+    /// The list whose hooks are running: the next to run, and the end of those that were there when it began.
+    struct Walk {
+        Listeners* listeners;
+        std::size_t next, end;
+    };
+
     static const ObjectsById& lookUp(const TextIndex& index, std::string_view text);
     const std::vector<TypeIndex*>& indexesOf(const Component& component);
-    static void run(std::vector<Ref<Component>>& listeners, RecurringHook bit, void (Component::*hook)());
+    void run(Listeners& listeners, RecurringHook bit, void (Component::*hook)());
+    Listeners& listenersOf(RecurringHook bit);
 
     std::uint64_t lastId_ = 0;
     std::unordered_map<std::uint64_t, std::unique_ptr<SceneObject>> objects_;
@@ -73,9 +87,11 @@ private:
     std::unordered_map<std::type_index, std::vector<TypeIndex*>> indexesByClass_;
 
     std::vector<Ref<Component>> unstarted_;
-    std::vector<Ref<Component>> frameListeners_;
-    std::vector<Ref<Component>> stepListeners_;
-    std::vector<Ref<Component>> guiListeners_;
+    std::uint64_t lastOrder_ = 0;
+    Listeners frameListeners_;
+    Listeners stepListeners_;
+    Listeners guiListeners_;
+    Walk* walking_ = nullptr;
 
     std::vector<Ref<SceneObject>> doomedObjects_;
     std::vector<Ref<Component>> doomedComponents_;

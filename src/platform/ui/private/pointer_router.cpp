@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "platform/scene/find.h"
 #include "platform/scene/runtime.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
@@ -21,12 +22,21 @@ Ref<DragArea> areaThatCapturesMouse(const TargetMap& targets) {
 
 } // namespace
 
+// Only the paths down to the targets are walked: the rest of a screen, its pictures and texts, is far larger.
 TargetMap::TargetMap() {
-    walkWidgets([this](SceneObject& object, WidgetState& state) {
-        if (const auto target = object.get<PointerTarget>(); target && target->isActive())
-            entries_.push_back({target, state});
-        return true;
-    });
+    ObjectSet paths;
+    for (const Ref<PointerTarget>& target : findAll<PointerTarget>())
+        for (const SceneObject* object = &target->object(); object; object = object->parent().get())
+            paths.push_back(object);
+    std::ranges::sort(paths);
+    paths.erase(std::ranges::unique(paths).begin(), paths.end());
+    walkWidgets(
+        [this](SceneObject& object, WidgetState& state) {
+            if (const auto target = object.get<PointerTarget>(); target && target->isActive())
+                entries_.push_back({target, state});
+            return true;
+        },
+        &paths);
 }
 
 Ref<PointerTarget> TargetMap::at(Vec2 pixel) const {

@@ -15,14 +15,19 @@ Rect overlap(const Rect& a, const Rect& b) {
             std::max(0.f, std::min(a.y + a.height, b.y + b.height) - y)};
 }
 
-void walk(SceneObject& object, WidgetState state, const std::function<bool(SceneObject&, WidgetState&)>& visit) {
+bool keeps(const ObjectSet* within, const SceneObject& object) {
+    return !within || std::ranges::binary_search(*within, &object);
+}
+
+void walk(SceneObject& object, WidgetState state, const std::function<bool(SceneObject&, WidgetState&)>& visit,
+          const ObjectSet* within) {
     if (!visit(object, state)) return;
     if (object.get<Clip>()) state.clip = state.visibleBounds();
     for (SceneObject* child : object.children()) {
-        if (!child->isActive() || child->get<Canvas>()) continue;
+        if (!keeps(within, *child) || !child->isActive() || child->get<Canvas>()) continue;
         const auto widget = child->get<Widget>();
         walk(*child, {widget ? widget->frameIn(state.frame) : state.frame, state.clip, state.opacity, state.greyed},
-             visit);
+             visit, within);
     }
 }
 
@@ -37,12 +42,12 @@ bool WidgetState::isInView() const {
     return visible.width > 0 && visible.height > 0;
 }
 
-void walkWidgets(const std::function<bool(SceneObject&, WidgetState&)>& visit) {
+void walkWidgets(const std::function<bool(SceneObject&, WidgetState&)>& visit, const ObjectSet* within) {
     auto canvases = findAll<Canvas>();
     std::ranges::stable_sort(canvases, {}, [](const Ref<Canvas>& canvas) { return canvas->order; });
     for (const auto& canvas : canvases) {
-        if (!canvas->isActive()) continue;
-        if (const auto frame = canvas->frame()) walk(canvas->object(), {*frame}, visit);
+        if (!canvas->isActive() || !keeps(within, canvas->object())) continue;
+        if (const auto frame = canvas->frame()) walk(canvas->object(), {*frame}, visit, within);
     }
 }
 

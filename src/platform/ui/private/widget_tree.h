@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/ui/widget.h"
 
@@ -20,8 +21,12 @@ struct WidgetState {
     bool isInView() const;
 };
 
+/// Objects sorted by address.
+using ObjectSet = std::vector<const SceneObject*>;
+
 /// Visits the active objects of every canvas in drawing order. What the visitor changes in the state is handed on to
-/// the children; it returns false to leave them out. It must not change the tree.
-void walkWidgets(const std::function<bool(SceneObject&, WidgetState&)>& visit);
+/// the children; it returns false to leave them out. It must not change the tree. Given `within`, the walk keeps to
+/// those objects and never looks at any other, which spares it most of a screen when only a few of them matter.
+void walkWidgets(const std::function<bool(SceneObject&, WidgetState&)>& visit, const ObjectSet* within = nullptr);
 
 } // namespace redoubt
