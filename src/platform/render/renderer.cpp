@@ -124,7 +124,12 @@ private:
         if (first.shadowed) shadows_.prepare(first, surfaces_);
         surfacePass_.prepare(first, surfaces_);
         surfacePass_.chooseOpaqueAhead();
-        if (first.shadowed) shadows_.draw(first, surfaces_, stream);
+        if (first.shadowed) {
+            shadows_.draw(first, surfaces_, stream);
+            // Measured on the software driver: a frame is about 0.8 ms shorter when the maps are finished before the
+            // surfaces that read them are handed over than when the two overlap. The second thread goes on choosing.
+            if (software_) glFinish();
+        }
 
         atSize(world_, screen().size, format_, software_ ? SmoothCanvas::Method::filter : SmoothCanvas::Method::samples)
             .begin();

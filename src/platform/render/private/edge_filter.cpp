@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <semaphore>
 #include <thread>
 
 namespace redoubt {
@@ -72,22 +73,62 @@ private:
     std::vector<std::uint8_t> brightness_;
 };
 
+/// Smooths its band each time that it is asked to.
+class EdgeFilter::Helper {
+public:
+    explicit Helper(Band& band)
+        : thread_([this, &band] {
+              for (asked_.acquire(); !stopping_; asked_.acquire()) {
+                  band.smooth();
+                  done_.release();
+              }
+          }) {}
+
+    Helper(const Helper&) = delete;
+    Helper& operator=(const Helper&) = delete;
+
+    ~Helper() {
+        stopping_ = true;
+        asked_.release();
+    }
+
+    void ask() { asked_.release(); }
+    void await() { done_.acquire(); }
+
+private:
+    std::binary_semaphore asked_{0};
+    std::binary_semaphore done_{0};
+    bool stopping_ = false;
+    std::jthread thread_; // Last, so that it has stopped before the rest go.
+};
+
 EdgeFilter::EdgeFilter(glm::ivec2 size) : pixels_(std::size_t(size.x * size.y) + block) {
     // A whole number of blocks, so that no block reaches into the next band.
     const int rows = (size.y / (mostBands * int(block)) + 1) * int(block);
     for (int row = 0; row < size.y; row += rows)
         bands_.emplace_back(&pixels_[row * size.x], row, glm::ivec2(size.x, std::min(rows, size.y - row)));
+    for (Band& band : bands_) helpers_.push_back(std::make_unique<Helper>(band));
 }
 
 EdgeFilter::~EdgeFilter() = default;
 
-void EdgeFilter::apply(const std::function<void(int firstRow, int rows)>& smoothed) {
-    std::vector<std::jthread> threads;
-    for (Band& band : std::span(bands_).subspan(1)) threads.emplace_back([&band] { band.smooth(); });
-    bands_.front().smooth();
-    for (std::size_t band = 0; band < bands_.size(); ++band) {
-        if (band > 0) threads[band - 1].join();
-        smoothed(bands_[band].firstRow(), bands_[band].rows());
+void EdgeFilter::apply(const std::function<void(int firstRow, int rows)>& read,
+                       const std::function<void(int firstRow, int rows)>& smoothed) {
+    std::size_t asked = 0, awaited = 0;
+    try {
+        for (; asked < bands_.size(); ++asked) {
+            read(bands_[asked].firstRow(), bands_[asked].rows());
+            helpers_[asked]->ask();
+        }
+        while (awaited < bands_.size()) {
+            helpers_[awaited]->await();
+            const Band& band = bands_[awaited++];
+            smoothed(band.firstRow(), band.rows());
+        }
+    } catch (...) {
+        // A helper that was asked must be done before the next picture, or its band would be taken as done then.
+        while (awaited < asked) helpers_[awaited++]->await();
+        throw;
     }
 }
 

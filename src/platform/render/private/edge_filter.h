@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <glm/vec2.hpp>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -17,14 +18,19 @@ public:
 
     /// Four bytes each, red first.
     std::span<std::uint32_t> pixels() { return pixels_; }
-    /// Hands over each run of rows once it is smooth, in order from the first, while the later ones are smoothed.
-    void apply(const std::function<void(int firstRow, int rows)>& smoothed);
+    /// Asks `read` to fill each run of rows of `pixels`, and smooths it while the next are read. Hands each over to
+    /// `smoothed` once it is smooth, in order from the first. Both are called on the calling thread.
+    void apply(const std::function<void(int firstRow, int rows)>& read,
+               const std::function<void(int firstRow, int rows)>& smoothed);
 
 private:
     class Band;
+    class Helper;
 
     std::vector<std::uint32_t> pixels_;
     std::vector<Band> bands_;
+    /// One to a band. They wait between pictures, since starting a thread takes longer than some bands.
+    std::vector<std::unique_ptr<Helper>> helpers_;
 };
 
 } // namespace redoubt

@@ -30,12 +30,18 @@ void SmoothCanvas::begin() const {
 void SmoothCanvas::resolveInto(GLuint framebuffer) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     if (filter_) {
-        glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, filter_->pixels().data());
         gl::bind(gl::Unit::picture, filtered_->texture());
-        filter_->apply([&](int firstRow, int rows) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, size_.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                            &filter_->pixels()[std::size_t(firstRow) * std::size_t(size_.x)]);
-        });
+        const auto rowsFrom = [&](int firstRow) {
+            return &filter_->pixels()[std::size_t(firstRow) * std::size_t(size_.x)];
+        };
+        filter_->apply(
+            [&](int firstRow, int rows) {
+                glReadPixels(0, firstRow, size_.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, rowsFrom(firstRow));
+            },
+            [&](int firstRow, int rows) {
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, size_.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                                rowsFrom(firstRow));
+            });
         glBindFramebuffer(GL_READ_FRAMEBUFFER, filtered_->framebuffer());
     }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
