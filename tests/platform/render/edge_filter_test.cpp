@@ -10,12 +10,14 @@ namespace redoubt {
 namespace {
 
 constexpr glm::ivec2 size{96, 300}; // Tall enough for several bands.
+constexpr auto width = std::size_t(size.x);
 
 /// Stripes, each black below a shallow slope and white above it, in steps of whole pixels.
 std::vector<std::uint32_t> slope() {
-    std::vector<std::uint32_t> pixels(std::size_t(size.x * size.y));
+    std::vector<std::uint32_t> pixels(width * std::size_t(size.y));
     for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x; ++x) pixels[std::size_t(y * size.x + x)] = y % 50 > x / 5 + 10 ? ~0u : 0xff000000;
+        for (int x = 0; x < size.x; ++x)
+            pixels[std::size_t(y) * width + std::size_t(x)] = y % 50 > x / 5 + 10 ? ~0u : 0xff000000;
     return pixels;
 }
 
@@ -26,7 +28,7 @@ struct Smoothed {
 
 Smoothed smooth(EdgeFilter& filter, const std::vector<std::uint32_t>& picture) {
     Smoothed run{std::vector<std::uint32_t>(picture.size()), {}};
-    const auto at = [&](int row) { return std::size_t(row * size.x); };
+    const auto at = [&](int row) { return std::size_t(row) * width; };
     filter.apply(
         [&](int firstRow, int rows) { std::copy_n(&picture[at(firstRow)], at(rows), &filter.pixels()[at(firstRow)]); },
         [&](int firstRow, int rows) {
