@@ -38,6 +38,7 @@ struct Rect {
 
     Vec2 centre() const { return {x + width / 2, y + height / 2}; }
     bool contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    bool operator==(const Rect&) const = default;
 };
 
 /// A box along the axes; empty until it includes a point.

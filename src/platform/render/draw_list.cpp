@@ -1,18 +1,10 @@
 #include "platform/render/draw_list.h"
 
 namespace redoubt {
-namespace {
-
-bool same(const std::optional<Rect>& a, const std::optional<Rect>& b) {
-    if (!a || !b) return !a && !b;
-    return a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height;
-}
-
-} // namespace
 
 void DrawList::addTriangles(const Picture& picture, std::span<const OverlayVertex> vertices) {
     if (vertices.empty()) return;
-    if (batches_.empty() || batches_.back().picture != picture || !same(batches_.back().clip, clip_))
+    if (batches_.empty() || batches_.back().picture != picture || batches_.back().clip != clip_)
         batches_.push_back({picture, clip_, vertices_.size()});
     batches_.back().count += vertices.size();
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());

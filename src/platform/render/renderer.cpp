@@ -45,6 +45,42 @@ std::vector<const Camera*> screenCameras() {
     return cameras;
 }
 
+/// Batches of the overlay that draw as one.
+struct OverlayGroup {
+    std::vector<const DrawList::Batch*> batches; ///< The first gives the picture and clip.
+    Bounds area;
+};
+
+/// The overlay's batches with each moved back to join an earlier one of the same picture and clip, if nothing drawn
+/// between the two comes near it. Each pixel is drawn over in the same order, with fewer changes of picture, which
+/// cost a software driver more than the pixels of a small picture do.
+std::vector<OverlayGroup> groupedOverlay(const DrawList& overlay) {
+    std::vector<OverlayGroup> groups;
+    for (const DrawList::Batch& batch : overlay.batches()) {
+        Bounds area;
+        for (const OverlayVertex& vertex : std::span(overlay.vertices()).subspan(batch.first, batch.count))
+            area.include(Vec3(vertex.position, 0));
+        // A pixel apart at least, so that no pixel can be shared.
+        const auto near = [&](const Bounds& other) {
+            return area.min.x < other.max.x + 1 && other.min.x < area.max.x + 1 && area.min.y < other.max.y + 1 &&
+                   other.min.y < area.max.y + 1;
+        };
+        std::size_t joined = groups.size();
+        for (std::size_t group = groups.size(); group-- > 0;) {
+            const DrawList::Batch& earlier = *groups[group].batches.front();
+            if (earlier.picture == batch.picture && earlier.clip == batch.clip) {
+                joined = group;
+                break;
+            }
+            if (near(groups[group].area)) break;
+        }
+        if (joined == groups.size()) groups.emplace_back();
+        groups[joined].batches.push_back(&batch);
+        groups[joined].area.include(area);
+    }
+    return groups;
+}
+
 void clearTo(Color color) {
     gl::setBlending(gl::Blending::opaque);
     glClearColor(color.r, color.g, color.b, color.a);
@@ -174,23 +210,30 @@ private:
     }
 
     void drawOverlay(const DrawList& overlay, GLuint target) {
+        const auto groups = groupedOverlay(overlay);
         std::vector<SpriteVertex> vertices;
         vertices.reserve(overlay.vertices().size());
-        for (const OverlayVertex& vertex : overlay.vertices())
-            vertices.push_back({{vertex.position, 0}, spriteColour(vertex.color), vertex.uv});
+        std::vector<std::size_t> ends;
+        for (const OverlayGroup& group : groups) {
+            for (const DrawList::Batch* batch : group.batches)
+                for (const OverlayVertex& vertex : std::span(overlay.vertices()).subspan(batch->first, batch->count))
+                    vertices.push_back({{vertex.position, 0}, spriteColour(vertex.color), vertex.uv});
+            ends.push_back(vertices.size());
+        }
 
         const glm::ivec2 size = screen().size;
         glBindFramebuffer(GL_FRAMEBUFFER, target);
         glViewport(0, 0, size.x, size.y);
         gl::setBlending(gl::Blending::overlay);
         sprites_.begin(glm::ortho(0.0f, float(size.x), 0.0f, float(size.y)), vertices);
-        for (const auto& batch : overlay.batches()) {
+        for (std::size_t group = 0, first = 0; group < groups.size(); first = ends[group++]) {
+            const DrawList::Batch& batch = *groups[group].batches.front();
             clip(batch.clip);
             const auto inset = std::ranges::find(insets_, batch.picture, &Inset::picture);
             if (inset != insets_.end())
-                sprites_.draw(*inset->resolved, batch.first, batch.count);
+                sprites_.draw(*inset->resolved, first, ends[group] - first);
             else
-                sprites_.draw(batch.picture, batch.first, batch.count);
+                sprites_.draw(batch.picture, first, ends[group] - first);
         }
         clip(std::nullopt);
     }

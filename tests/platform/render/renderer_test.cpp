@@ -278,6 +278,23 @@ TEST_P(RendererTest, TheOverlayIsUprightClippedAndFollowsWrites) {
     EXPECT_THROW(picture.write(0, 1, 1, 2, both), std::out_of_range);
 }
 
+TEST_P(RendererTest, OverlayPicturesStayInOrderWhereTheyOverlap) {
+    Picture solid = Picture::blank(1, 1, Picture::Format::coverage);
+    const std::uint8_t full[] = {255};
+    solid.write(0, 0, 1, 1, full);
+    overlay.addQuad(solid, {0, 0, 40, 40}, red);
+    overlay.addQuad({}, {20, 0, 40, 40}, blue);
+    overlay.addQuad(solid, {30, 0, 40, 40}, green); // over the blue, so it may not be drawn with the red
+    overlay.addQuad({}, {100, 0, 20, 20}, blue);
+    overlay.addQuad(solid, {140, 0, 20, 20}, red);
+
+    EXPECT_THAT(pixel({10, 10}), LooksLike(red));
+    EXPECT_THAT(pixel({25, 10}), LooksLike(blue));
+    EXPECT_THAT(pixel({35, 10}), LooksLike(green));
+    EXPECT_THAT(pixel({110, 10}), LooksLike(blue));
+    EXPECT_THAT(pixel({150, 10}), LooksLike(red));
+}
+
 TEST_P(RendererTest, APictureShownSmallShowsTheMeanOfItsColours) {
     // Columns of red and blue a pixel wide, of odd sizes, so that every smaller size has an odd side to halve.
     Bitmap stripes{{63, 65}};
