@@ -45,42 +45,6 @@ std::vector<const Camera*> screenCameras() {
     return cameras;
 }
 
-/// Batches of the overlay that draw as one.
-struct OverlayGroup {
-    std::vector<const DrawList::Batch*> batches; ///< The first gives the picture and clip.
-    Bounds area;
-};
-
-/// The overlay's batches with each moved back to join an earlier one of the same picture and clip, if nothing drawn
-/// between the two comes near it. Each pixel is drawn over in the same order, with fewer changes of picture, which
-/// cost a software driver more than the pixels of a small picture do.
-std::vector<OverlayGroup> groupedOverlay(const DrawList& overlay) {
-    std::vector<OverlayGroup> groups;
-    for (const DrawList::Batch& batch : overlay.batches()) {
-        Bounds area;
-        for (const OverlayVertex& vertex : std::span(overlay.vertices()).subspan(batch.first, batch.count))
-            area.include(Vec3(vertex.position, 0));
-        // A pixel apart at least, so that no pixel can be shared.
-        const auto near = [&](const Bounds& other) {
-            return area.min.x < other.max.x + 1 && other.min.x < area.max.x + 1 && area.min.y < other.max.y + 1 &&
-                   other.min.y < area.max.y + 1;
-        };
-        std::size_t joined = groups.size();
-        for (std::size_t group = groups.size(); group-- > 0;) {
-            const DrawList::Batch& earlier = *groups[group].batches.front();
-            if (earlier.picture == batch.picture && earlier.clip == batch.clip) {
-                joined = group;
-                break;
-            }
-            if (near(groups[group].area)) break;
-        }
-        if (joined == groups.size()) groups.emplace_back();
-        groups[joined].batches.push_back(&batch);
-        groups[joined].area.include(area);
-    }
-    return groups;
-}
-
 void clearTo(Color color) {
     gl::setBlending(gl::Blending::opaque);
     glClearColor(color.r, color.g, color.b, color.a);
@@ -210,13 +174,24 @@ private:
     }
 
     void drawOverlay(const DrawList& overlay, GLuint target) {
-        const auto groups = groupedOverlay(overlay);
+        const auto& batches = overlay.batches();
+        const auto verticesOf = [&](const DrawList::Batch& batch) {
+            return std::span(overlay.vertices()).subspan(batch.first, batch.count);
+        };
+        const auto alike = [&](std::size_t a, std::size_t b) {
+            return batches[a].picture == batches[b].picture && batches[a].clip == batches[b].clip;
+        };
+        const DrawGroups groups = groupForDrawing(batches.size(), alike, [&](std::size_t batch) {
+            Bounds area;
+            for (const OverlayVertex& vertex : verticesOf(batches[batch])) area.include(Vec3(vertex.position, 0));
+            return area;
+        });
         std::vector<SpriteVertex> vertices;
         vertices.reserve(overlay.vertices().size());
         std::vector<std::size_t> ends;
-        for (const OverlayGroup& group : groups) {
-            for (const DrawList::Batch* batch : group.batches)
-                for (const OverlayVertex& vertex : std::span(overlay.vertices()).subspan(batch->first, batch->count))
+        for (std::size_t group = 0, batch = 0; group < groups.ends.size(); ++group) {
+            for (; batch < groups.ends[group]; ++batch)
+                for (const OverlayVertex& vertex : verticesOf(batches[groups.order[batch]]))
                     vertices.push_back({{vertex.position, 0}, spriteColour(vertex.color), vertex.uv});
             ends.push_back(vertices.size());
         }
@@ -226,8 +201,8 @@ private:
         glViewport(0, 0, size.x, size.y);
         gl::setBlending(gl::Blending::overlay);
         sprites_.begin(glm::ortho(0.0f, float(size.x), 0.0f, float(size.y)), vertices);
-        for (std::size_t group = 0, first = 0; group < groups.size(); first = ends[group++]) {
-            const DrawList::Batch& batch = *groups[group].batches.front();
+        for (std::size_t group = 0, first = 0; group < ends.size(); first = ends[group++]) {
+            const DrawList::Batch& batch = batches[groups.order[groups.begin(group)]];
             clip(batch.clip);
             const auto inset = std::ranges::find(insets_, batch.picture, &Inset::picture);
             if (inset != insets_.end())

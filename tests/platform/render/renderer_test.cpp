@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <functional>
+
 #include "platform/assets/image_file.h"
 #include "platform/core/resources.h"
 #include "platform/host/window.h"
@@ -66,6 +68,19 @@ protected:
         lighting.sunHeading = 90;
     }
 
+    /// A picture baked as the game's own are, with the colour of each column.
+    Picture bake(const std::string& name, glm::ivec2 size, const std::function<glm::u8vec4(int x)>& colourAt) const {
+        Bitmap bitmap{size};
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x) {
+                const glm::u8vec4 colour = colourAt(x);
+                bitmap.bytes.insert(bitmap.bytes.end(), {colour.r, colour.g, colour.b, colour.a});
+            }
+        std::filesystem::create_directories(bakery);
+        writePng(bakery / (name + ".png"), bitmap);
+        return Picture(std::filesystem::relative(bakery / name, assetPath("pictures")).string());
+    }
+
     Color pixel(Vec2 screenPoint) {
         const Bitmap frame = renderer.capture(overlay);
         return Vec4(frame.at(int(screenPoint.x), frame.size.y - 1 - int(screenPoint.y))) / 255.0f;
@@ -73,6 +88,10 @@ protected:
     Color seenAt(Vec3 point) { return pixel(camera.worldToScreen(point)); }
     float brightnessAt(Vec3 point) { return seenAt(point).r; }
 
+    ~RendererTest() override { std::filesystem::remove_all(bakery); }
+
+    const std::filesystem::path bakery =
+        std::filesystem::temp_directory_path() / format("redoubt-pictures-{}", getpid());
     Window context{"Test", {16, 16}, Window::Mode::offScreen};
     Renderer renderer{GetParam()};
     DrawList overlay;
@@ -297,22 +316,14 @@ TEST_P(RendererTest, OverlayPicturesStayInOrderWhereTheyOverlap) {
 
 TEST_P(RendererTest, APictureShownSmallShowsTheMeanOfItsColours) {
     // Columns of red and blue a pixel wide, of odd sizes, so that every smaller size has an odd side to halve.
-    Bitmap stripes{{63, 65}};
-    for (int y = 0; y < stripes.size.y; ++y)
-        for (int x = 0; x < stripes.size.x; ++x)
-            stripes.bytes.insert(stripes.bytes.end(),
-                                 {std::uint8_t(x % 2 ? 0 : 255), 0, std::uint8_t(x % 2 ? 255 : 0), 255});
-    const auto folder = std::filesystem::temp_directory_path() / format("redoubt-stripes-{}", getpid());
-    std::filesystem::create_directories(folder);
-    writePng(folder / "stripes.png", stripes);
-    const Picture picture(std::filesystem::relative(folder / "stripes", assetPath("pictures")).string());
+    const Picture picture = bake(
+        "stripes", {63, 65}, [](int x) { return x % 2 ? glm::u8vec4(0, 0, 255, 255) : glm::u8vec4(255, 0, 0, 255); });
     overlay.addQuad(picture, {0, 0, 4, 4});
     overlay.addQuad(picture, {40, 0, 63, 65});
 
     EXPECT_THAT(pixel({2, 2}), LooksLike(Color(0.5f, 0, 0.5f, 1)));
     EXPECT_THAT(pixel({40.5f, 30.5f}), LooksLike(red));
     EXPECT_THAT(pixel({41.5f, 30.5f}), LooksLike(blue));
-    std::filesystem::remove_all(folder);
 }
 
 TEST_P(RendererTest, ABakedPictureKeepsNoPixelsAndEachRendererReadsThemFromItsFile) {
@@ -361,6 +372,34 @@ TEST_P(RendererTest, ShowsParticlesAndTrailsUnlessTheyAreHidden) {
     EXPECT_GT(seenAt({0, -2, 8}).g, 0.7f);
     addFlatCube(blue, {0, 0, 4}, {9, 9, 1});
     EXPECT_THAT(seenAt({0, 2, 8}), LooksLike(blue));
+}
+
+// Small pictures of particles share one texture. Each must read as its own would, at every size, and take nothing
+// from its neighbours there.
+TEST_P(RendererTest, ParticlePicturesKeepTheirOwnColoursAtEverySize) {
+    const auto twoColours = [](glm::u8vec4 one, glm::u8vec4 other, auto isFirst) {
+        return [=](int x) { return isFirst(x) ? one : other; };
+    };
+    const glm::u8vec4 redTexel(255, 0, 0, 255), greenTexel(0, 255, 0, 255), blueTexel(0, 0, 255, 255);
+    const Picture halves = bake("halves", {32, 32}, twoColours(redTexel, greenTexel, [](int x) { return x < 16; }));
+    const Picture stripes = bake("columns", {32, 32}, twoColours(redTexel, greenTexel, [](int x) { return x % 2; }));
+    const Picture plain = bake("blue", {16, 16}, [&](int) { return blueTexel; });
+    const auto addPuff = [&](const Picture& picture, Vec3 at, float size) {
+        SceneObject& puff = createObject("Puff");
+        puff.setPosition(at);
+        puff.add<ParticleSystem>(ParticleStyle{.picture = picture, .glow = 1, .size = size, .angle = 0, .burst = 1});
+    };
+    const Vec3 near{-1.5f, 0, 8}, far{2, 1, 8}, blueFar{2, -1, 8};
+    addPuff(halves, near, 3);
+    addPuff(stripes, far, 0.25f);
+    addPuff(plain, blueFar, 0.25f);
+    step();
+
+    const Vec2 middle = camera.worldToScreen(near), across{8, 0};
+    EXPECT_THAT(pixel(middle - across), LooksLike(red));
+    EXPECT_THAT(pixel(middle + across), LooksLike(green));
+    EXPECT_THAT(seenAt(far), LooksLike(Color(0.5f, 0.5f, 0, 1)));
+    EXPECT_THAT(seenAt(blueFar), LooksLike(blue));
 }
 
 TEST_P(RendererTest, WhatStandsBehindAWallIsSeenThroughAGapInIt) {

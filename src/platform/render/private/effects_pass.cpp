@@ -38,6 +38,18 @@ Color throughHaze(Color color, float glow, float distance, const Lighting& light
     return {glm::mix(Vec3(lighting.haze) * (1 - glow), Vec3(color), clearness), color.a};
 }
 
+/// The pixels that a quad may cover.
+Bounds onScreen(const View& view, const std::array<SpriteVertex, 4>& corners) {
+    Bounds area;
+    for (const SpriteVertex& corner : corners) {
+        const Vec4 clip = view.viewProjection * Vec4(corner.position, 1);
+        // A corner behind the eye can throw the rest anywhere.
+        if (clip.w < 1e-4f) return {Vec3(-unlimited), Vec3(unlimited)};
+        area.include(Vec3((Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(view.size), 0));
+    }
+    return area;
+}
+
 } // namespace
 
 EffectsPass::EffectsPass(Sprites& sprites) : sprites_(sprites), ribbon_(ribbonPicture()) {}
@@ -51,15 +63,22 @@ void EffectsPass::draw(const View& view) {
     if (quads_.empty()) return;
 
     std::ranges::stable_sort(quads_, std::greater(), &Quad::distance);
+    const auto alike = [&](std::size_t a, std::size_t b) {
+        const Picture *one = quads_[a].picture, *other = quads_[b].picture;
+        return one && other ? *one == *other : one == other;
+    };
+    const DrawGroups groups =
+        groupForDrawing(quads_.size(), alike, [&](std::size_t quad) { return onScreen(view, quads_[quad].corners); });
     vertices_.clear();
-    for (const Quad& quad : quads_)
-        for (const int corner : {0, 1, 2, 0, 2, 3}) vertices_.push_back(quad.corners[corner]);
+    for (const std::size_t quad : groups.order)
+        for (const int corner : {0, 1, 2, 0, 2, 3}) vertices_.push_back(quads_[quad].corners[corner]);
 
     gl::setBlending(gl::Blending::clear);
     sprites_.begin(view.viewProjection, vertices_);
-    for (std::size_t first = 0, next = 0; first < quads_.size(); first = next) {
-        while (next < quads_.size() && *quads_[next].picture == *quads_[first].picture) ++next;
-        sprites_.draw(*quads_[first].picture, first * 6, (next - first) * 6);
+    for (std::size_t group = 0; group < groups.ends.size(); ++group) {
+        const std::size_t first = groups.begin(group) * 6, count = groups.ends[group] * 6 - first;
+        const Picture* picture = quads_[groups.order[groups.begin(group)]].picture;
+        picture ? sprites_.draw(*picture, first, count) : sprites_.drawFromAtlas(first, count);
     }
 }
 
@@ -71,6 +90,7 @@ void EffectsPass::add(const View& view, const ParticleSystem& system) {
     const Vec3 right = flat ? system.object().right() : view.rotation * worldRight;
     const Vec3 up = flat ? system.object().forward() : view.rotation * worldUp;
     const Vec3 light = glm::mix(daylight(view.lighting), Vec3(1), std::min(style.glow * 4, 1.0f));
+    const auto place = sprites_.atlas().find(style.picture);
 
     for (const auto& particle : system.particles()) {
         const float share = particle.age / particle.life;
@@ -101,11 +121,13 @@ void EffectsPass::add(const View& view, const ParticleSystem& system) {
         const glm::u8vec4 packed = spriteColour(throughHaze(color, style.glow, distance, view.lighting), style.glow);
         if (packed == glm::u8vec4(0)) continue;
         const auto corner = [&](float u, float v) {
-            return SpriteVertex{centre + along * (u - 0.5f) + across * (0.5f - v), packed, {u, v}};
+            return SpriteVertex{centre + along * (u - 0.5f) + across * (0.5f - v), packed,
+                                place ? place->of({u, v}) : Vec2(u, v)};
         };
         // Marks lie on their surfaces, behind everything that flies.
-        quads_.push_back(
-            {{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, &style.picture, flat ? unlimited : distance});
+        quads_.push_back({{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)},
+                          place ? nullptr : &style.picture,
+                          flat ? unlimited : distance});
     }
 }
 

@@ -19,7 +19,7 @@ private:
     /// Four corners, in order around it.
     struct Quad {
         std::array<SpriteVertex, 4> corners;
-        const Picture* picture;
+        const Picture* picture; ///< None when the corners lie in the sprites' atlas.
         float distance;
     };
 

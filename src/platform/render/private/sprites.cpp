@@ -31,8 +31,16 @@ void Sprites::draw(const Picture& picture, std::size_t first, std::size_t count)
 }
 
 void Sprites::draw(const gl::Canvas& canvas, std::size_t first, std::size_t count) {
+    drawTextured(canvas.texture(), first, count);
+}
+
+void Sprites::drawFromAtlas(std::size_t first, std::size_t count) {
+    drawTextured(atlas_.texture(), first, count);
+}
+
+void Sprites::drawTextured(GLuint texture, std::size_t first, std::size_t count) {
     textured_.use();
-    gl::bind(gl::Unit::picture, canvas.texture());
+    gl::bind(gl::Unit::picture, texture);
     glDrawArrays(GL_TRIANGLES, GLint(first), GLsizei(count));
 }
 

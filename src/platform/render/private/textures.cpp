@@ -10,25 +10,6 @@ bool hasSmallerSizes(const Picture::Pixels& pixels) {
     return pixels.isBaked();
 }
 
-/// Each texel the mean of the two by two beneath it: an odd last row or column is left out, and a side of one is
-/// kept. Colours are multiplied by their opacity, so a plain mean is right.
-std::vector<std::uint8_t> halved(std::span<const std::uint8_t> bytes, glm::ivec2 size, int channels) {
-    const glm::ivec2 smaller = glm::max(size / 2, 1);
-    std::vector<std::uint8_t> out(std::size_t(smaller.x * smaller.y * channels));
-    const auto at = [&](int x, int y, int channel) {
-        return unsigned(
-            bytes[std::size_t((std::min(y, size.y - 1) * size.x + std::min(x, size.x - 1)) * channels + channel)]);
-    };
-    for (int y = 0; y < smaller.y; ++y)
-        for (int x = 0; x < smaller.x; ++x)
-            for (int channel = 0; channel < channels; ++channel) {
-                const unsigned sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
-                                     at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
-                out[std::size_t((y * smaller.x + x) * channels + channel)] = std::uint8_t((sum + 2) / 4);
-            }
-    return out;
-}
-
 // The smaller sizes are made here rather than by the driver, whose first mipmap of each format costs a software
 // renderer a tenth of a second.
 void upload(const Picture::Pixels& pixels) {
@@ -58,6 +39,26 @@ void upload(const Picture::Pixels& pixels) {
 }
 
 } // namespace
+
+std::vector<std::uint8_t> halved(std::span<const std::uint8_t> bytes, glm::ivec2 size, int channels) {
+    const glm::ivec2 smaller = glm::max(size / 2, 1);
+    const auto index = [&](glm::ivec2 texel, int width, int channel) {
+        return (std::size_t(texel.y) * std::size_t(width) + std::size_t(texel.x)) * std::size_t(channels) +
+               std::size_t(channel);
+    };
+    std::vector<std::uint8_t> out(index({0, smaller.y}, smaller.x, 0));
+    const auto at = [&](int x, int y, int channel) {
+        return unsigned(bytes[index(glm::min(glm::ivec2(x, y), size - 1), size.x, channel)]);
+    };
+    for (int y = 0; y < smaller.y; ++y)
+        for (int x = 0; x < smaller.x; ++x)
+            for (int channel = 0; channel < channels; ++channel) {
+                const unsigned sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                     at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                out[index({x, y}, smaller.x, channel)] = std::uint8_t((sum + 2) / 4);
+            }
+    return out;
+}
 
 Picture Textures::whitePixel() {
     constexpr std::uint8_t white[] = {255, 255, 255, 255};
