@@ -14,6 +14,10 @@ constexpr float finestDetail = 2;
 /// Of the sunlight that walls and ground throw back. Without it, blue sky on yellow sand makes shadows grey.
 constexpr float bounceShare = 0.3f;
 constexpr std::size_t trianglesPerHelping = 2500;
+/// A software driver starts to colour what it has been handed when it is flushed. Measured there: flushing after
+/// every second helping gives shorter frames than after each one, which starts sooner in smaller parts, or than
+/// after every third.
+constexpr std::size_t trianglesPerFlush = 2 * trianglesPerHelping;
 /// With fewer surfaces than this, a second thread would not repay its start.
 constexpr std::size_t fewSurfaces = 40;
 
@@ -199,6 +203,7 @@ Relay<SurfacePass::Helping>& SurfacePass::chooseAll(std::span<const Seen> surfac
 }
 
 void SurfacePass::drawAll(std::span<const Seen> surfaces, bool solid) {
+    unflushed_ = 0;
     shaderInUse_ = nullptr;
     described_.reset();
     if (!chosen_ && surfaces.size() < fewSurfaces) {
@@ -223,7 +228,11 @@ void SurfacePass::draw(const Helping& helping) {
     const Draw& first = helping.draws.front();
     for (const Draw& one : helping.draws) draw(one);
     if (view_->shadowed && !(first.features & blended) && !std::exchange(rehearsed_, true)) rehearse(first);
-    if (view_->frugal && helping.list.triangles.size() > trianglesPerHelping / 4) glFlush();
+    unflushed_ += helping.list.triangles.size();
+    if (view_->frugal && unflushed_ >= trianglesPerFlush) {
+        glFlush();
+        unflushed_ = 0;
+    }
 }
 
 int SurfacePass::featuresOf(const Surface& surface) const {

@@ -103,6 +103,7 @@ private:
     /// Those that have been told of the view in this draw; another pass may have used them for another.
     std::bitset<allFeatures + 1> described_;
     bool rehearsed_ = false;
+    std::size_t unflushed_ = 0; ///< Triangles handed over since the driver was last flushed.
 
     const View* view_ = nullptr;
     Occlusion occlusion_;
