@@ -59,17 +59,23 @@ void play(const CommandLine& options) {
     scenes().load(0);
 
     FramePacer pacer;
-    while (!runtime.isQuitRequested()) {
+    // One frame of the game, which is taken while the driver colours the frame before it.
+    const auto advance = [&] {
         const float seconds = pacer.awaitFrame(screen().frameRateCap);
-        if (!window.pumpEvents(input())) return;
+        if (!window.pumpEvents(input())) return false;
         screen().size = window.pixelSize();
         host.step(seconds);
+        return true;
+    };
+    for (bool open = advance(); open && !runtime.isQuitRequested();) {
         followGame(window, host);
-        if (window.minimised()) continue;
-
+        if (window.minimised()) {
+            open = advance();
+            continue;
+        }
         DrawList overlay;
         drawInterface(overlay);
-        renderer.draw(overlay);
+        renderer.draw(overlay, [&] { open = advance(); });
         window.present();
     }
 }

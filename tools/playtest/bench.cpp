@@ -94,17 +94,25 @@ public:
         openStage(run, mission, stage);
         draw(run);
         loading.push_back(watch.lap());
-        for (Player player(seed_, Conduct::fights); frames.size() < battleFrames;) {
-            if (battleHasBegun() && !hub().gameSceneController->isRunning()) break;
+        Player player(seed_, Conduct::fights);
+        float acting = 0, step = 0;
+        // As the game does, each step is taken while the driver colours the frame before it.
+        const auto advance = [&] {
+            Stopwatch own;
             player.act();
-            // The player's own thinking is no part of a frame.
-            watch.lap();
+            acting += own.lap();
             run.step();
-            const float step = watch.lap();
-            draw(run);
-            (battleHasBegun() ? frames : loading).push_back(step + watch.lap());
+            step = own.lap();
+        };
+        advance();
+        while (frames.size() < battleFrames) {
+            if (battleHasBegun() && !hub().gameSceneController->isRunning()) break;
+            const bool begun = battleHasBegun();
+            draw(run, advance);
+            // The player's own thinking is no part of a frame.
+            (begun ? frames : loading).push_back(watch.lap() - std::exchange(acting, 0.0f));
             if (loading.size() > battleFrames * 2) throw FatalError("The battle never began");
-            if (!battleHasBegun()) continue;
+            if (!begun) continue;
             steps.push_back(step);
             triangles.push_back(float(run.renderer().statistics().triangles));
         }
@@ -155,10 +163,10 @@ public:
     }
 
 private:
-    static void draw(GameRun& run) {
+    static void draw(GameRun& run, const Renderer::Meanwhile& meanwhile = {}) {
         DrawList overlay;
         drawInterface(overlay);
-        run.renderer().drawUnseen(overlay);
+        run.renderer().drawUnseen(overlay, meanwhile);
     }
 
     static StagePlan crowdedStage(int soldiers) {

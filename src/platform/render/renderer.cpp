@@ -69,14 +69,21 @@ public:
 
     GLuint offScreen() { return atSize(offScreen_, screen().size, format_).framebuffer(); }
 
-    void drawFrame(const DrawList& overlay, GLuint target) {
+    void drawFrame(const DrawList& overlay, GLuint target, const Meanwhile& meanwhile) {
+        const glm::ivec2 size = screen().size;
         stream.trianglesDrawn = stream.draws = 0;
         textures_.sweep();
         surfaces_.gather();
         lighting_ = SceneLighting::current();
         drawInsets(overlay);
-        drawWorld(target);
-        drawOverlay(overlay, target);
+        const bool drawn = drawWorld(target);
+        if (meanwhile) {
+            // What is still to colour starts now, rather than when the world is read.
+            if (drawn) glFlush();
+            meanwhile();
+        }
+        if (drawn) world_->resolveInto(target);
+        drawOverlay(overlay, target, size);
     }
 
 private:
@@ -106,12 +113,13 @@ private:
         }
     }
 
-    void drawWorld(GLuint target) {
+    /// Hands the world over, to be laid into `target` once it is coloured; false when there is none to show.
+    bool drawWorld(GLuint target) {
         const auto cameras = screenCameras();
         if (cameras.empty()) {
             glBindFramebuffer(GL_FRAMEBUFFER, target);
             clearTo({0, 0, 0, 1});
-            return;
+            return false;
         }
         std::vector<View> views;
         for (const Camera* camera : cameras) {
@@ -135,7 +143,7 @@ private:
             .begin();
         clearTo(cameras[0]->backgroundColor);
         drawStacked(views, cameras[0]->background == Camera::Background::sky);
-        world_->resolveInto(target);
+        return true;
     }
 
     /// Each view over those before it, in a slice of depth of its own. What is solid in the upper views goes first,
@@ -173,7 +181,7 @@ private:
         effectsPass_.draw(view);
     }
 
-    void drawOverlay(const DrawList& overlay, GLuint target) {
+    void drawOverlay(const DrawList& overlay, GLuint target, glm::ivec2 size) {
         const auto& batches = overlay.batches();
         const auto verticesOf = [&](const DrawList::Batch& batch) {
             return std::span(overlay.vertices()).subspan(batch.first, batch.count);
@@ -196,28 +204,27 @@ private:
             ends.push_back(vertices.size());
         }
 
-        const glm::ivec2 size = screen().size;
         glBindFramebuffer(GL_FRAMEBUFFER, target);
         glViewport(0, 0, size.x, size.y);
         gl::setBlending(gl::Blending::overlay);
         sprites_.begin(glm::ortho(0.0f, float(size.x), 0.0f, float(size.y)), vertices);
         for (std::size_t group = 0, first = 0; group < ends.size(); first = ends[group++]) {
             const DrawList::Batch& batch = batches[groups.order[groups.begin(group)]];
-            clip(batch.clip);
+            clip(batch.clip, size);
             const auto inset = std::ranges::find(insets_, batch.picture, &Inset::picture);
             if (inset != insets_.end())
                 sprites_.draw(*inset->resolved, first, ends[group] - first);
             else
                 sprites_.draw(batch.picture, first, ends[group] - first);
         }
-        clip(std::nullopt);
+        clip(std::nullopt, size);
     }
 
-    static void clip(const std::optional<Rect>& area) {
+    static void clip(const std::optional<Rect>& area, glm::ivec2 size) {
         (area ? glEnable : glDisable)(GL_SCISSOR_TEST);
         if (!area) return;
-        const auto pixel = [](float x, float y) {
-            return glm::ivec2(glm::clamp(glm::round(Vec2(x, y)), Vec2(0), Vec2(screen().size)));
+        const auto pixel = [size](float x, float y) {
+            return glm::ivec2(glm::clamp(glm::round(Vec2(x, y)), Vec2(0), Vec2(size)));
         };
         const glm::ivec2 low = pixel(area->x, area->y), high = pixel(area->x + area->width, area->y + area->height);
         glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
@@ -253,18 +260,18 @@ Renderer::Renderer(Driver driver) : passes_(std::make_unique<Passes>(driver)) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw(const DrawList& overlay) {
-    passes_->drawFrame(overlay, 0);
+void Renderer::draw(const DrawList& overlay, const Meanwhile& meanwhile) {
+    passes_->drawFrame(overlay, 0, meanwhile);
 }
 
-void Renderer::drawUnseen(const DrawList& overlay) {
-    passes_->drawFrame(overlay, passes_->offScreen());
+void Renderer::drawUnseen(const DrawList& overlay, const Meanwhile& meanwhile) {
+    passes_->drawFrame(overlay, passes_->offScreen(), meanwhile);
     glFinish();
 }
 
-Bitmap Renderer::capture(const DrawList& overlay) {
-    drawUnseen(overlay);
+Bitmap Renderer::capture(const DrawList& overlay, const Meanwhile& meanwhile) {
     Bitmap bitmap{screen().size};
+    drawUnseen(overlay, meanwhile);
     const auto rowLength = std::size_t(bitmap.size.x) * 4;
     std::vector<std::uint8_t> bottomUp(rowLength * std::size_t(bitmap.size.y));
     glReadPixels(0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/assets/image_file.h"
@@ -23,12 +24,16 @@ public:
     explicit Renderer(Driver driver = currentDriver());
     ~Renderer();
 
-    /// Into the window, which is as large as `screen().size`.
-    void draw(const DrawList& overlay);
+    /// Work that the caller does while the driver colours the world, such as the next frame's simulation. It runs
+    /// once in each frame, when nothing that it changes can alter the frame any more; it must not draw.
+    using Meanwhile = std::function<void()>;
+
+    /// Into the window, which is as large as `screen().size` when the frame begins.
+    void draw(const DrawList& overlay, const Meanwhile& meanwhile = {});
     /// The same frame off screen, read back.
-    Bitmap capture(const DrawList& overlay = {});
+    Bitmap capture(const DrawList& overlay = {}, const Meanwhile& meanwhile = {});
     /// Draws off screen and waits until that is done, for measuring.
-    void drawUnseen(const DrawList& overlay);
+    void drawUnseen(const DrawList& overlay, const Meanwhile& meanwhile = {});
 
     /// Of the last frame's meshes, shadows included.
     Statistics statistics() const;

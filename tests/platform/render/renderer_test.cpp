@@ -356,6 +356,29 @@ TEST_P(RendererTest, ACameraCanBeShownAmongWidgets) {
     EXPECT_THAT(pixel({78, 92}), LooksLike(black));
 }
 
+TEST_P(RendererTest, WhatChangesWhileTheWorldIsColouredShowsInTheNextFrame) {
+    MeshRenderer& cube = addFlatCube(red, {0, 0, 5});
+    const Vec2 cubeOnScreen = camera.worldToScreen({0, 0, 5});
+    overlay.addQuad({}, {140, 100, 20, 20}, blue);
+    int runs = 0;
+    const Bitmap frame = renderer.capture(overlay, [&] {
+        ++runs;
+        cube.object().setPosition({0, 0, -5});
+        screen().size = {80, 60};
+    });
+    const auto at = [&](Vec2 point) {
+        return Color(Vec4(frame.at(int(point.x), frame.size.y - 1 - int(point.y))) / 255.0f);
+    };
+
+    EXPECT_EQ(runs, 1);
+    ASSERT_EQ(frame.size, glm::ivec2(160, 120));
+    EXPECT_THAT(at(cubeOnScreen), LooksLike(red));
+    EXPECT_THAT(at({150, 110}), LooksLike(blue));
+    EXPECT_THAT(at({130, 110}), LooksLike(black));
+    screen().size = {160, 120};
+    EXPECT_THAT(pixel(cubeOnScreen), LooksLike(black));
+}
+
 TEST_P(RendererTest, ShowsParticlesAndTrailsUnlessTheyAreHidden) {
     SceneObject& puff = createObject("Puff");
     puff.setPosition({0, 2, 8});
