@@ -8,6 +8,7 @@
 #include "platform/render/private/sky.h"
 #include "platform/render/private/smooth_canvas.h"
 #include "platform/render/private/surface_pass.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/find.h"
 #include "platform/scene/runtime.h"
 
@@ -73,14 +74,23 @@ public:
         const glm::ivec2 size = screen().size;
         stream.trianglesDrawn = stream.draws = 0;
         textures_.sweep();
-        surfaces_.gather();
-        lighting_ = SceneLighting::current();
+        const bool ready = prepared_ && prepared_->frame == frameCount() && prepared_->size == size;
+        if (!ready) gatherScene();
         drawInsets(overlay);
+        if (!ready) prepareWorld(size);
         const bool drawn = drawWorld(target);
+        prepared_.reset();
         if (meanwhile) {
             // What is still to colour starts now, rather than when the world is read.
             if (drawn) glFlush();
+            const std::int64_t frame = frameCount();
             meanwhile();
+            // The next frame's world is looked over while this one's is coloured. Pictures that cameras draw come
+            // before it, and so does all of it in a frame with any.
+            if (frameCount() != frame && !camerasDrawPictures()) {
+                gatherScene();
+                prepareWorld(screen().size);
+            }
         }
         if (drawn) world_->resolveInto(target);
         drawOverlay(overlay, target, size);
@@ -93,6 +103,26 @@ private:
         std::optional<SmoothCanvas> sampled;
         std::optional<gl::Canvas> resolved;
     };
+    /// The world of a frame, as far as it can be worked out before anything of it is drawn. It holds while the
+    /// game has not stepped since and the screen keeps its size.
+    struct Prepared {
+        std::int64_t frame;
+        glm::ivec2 size;
+        /// The first one's surfaces are sorted and what moves in its sun is chosen.
+        std::vector<View> views;
+        Color background;
+        bool withSky = false;
+    };
+
+    void gatherScene() {
+        surfaces_.gather();
+        lighting_ = SceneLighting::current();
+    }
+
+    static bool camerasDrawPictures() {
+        return std::ranges::any_of(findAll<Camera>(),
+                                   [](const auto& camera) { return camera->isEnabled() && camera->picture(); });
+    }
 
     void drawInsets(const DrawList& overlay) {
         std::vector<Inset> earlier = std::exchange(insets_, {});
@@ -108,29 +138,40 @@ private:
             view.viewProjection = glm::scale(Mat4(1), {1, -1, 1}) * view.viewProjection;
             atSize(inset.sampled, size, GL_RGBA8, SmoothCanvas::Method::samples).begin();
             clearTo(Color(0));
-            drawView(view, false);
+            // Not the first view's pass, which may hold that view prepared.
+            upperPass_.prepare(view, surfaces_);
+            drawPrepared(upperPass_, view, false);
             inset.sampled->resolveInto(atSize(inset.resolved, size, GL_RGBA8).framebuffer());
         }
     }
 
-    /// Hands the world over, to be laid into `target` once it is coloured; false when there is none to show.
-    bool drawWorld(GLuint target) {
+    void prepareWorld(glm::ivec2 size) {
+        Prepared& world = prepared_.emplace(Prepared{.frame = frameCount(), .size = size});
         const auto cameras = screenCameras();
-        if (cameras.empty()) {
+        if (cameras.empty()) return;
+        for (const Camera* camera : cameras) {
+            View& view = world.views.emplace_back(*camera, size, lighting_);
+            view.shadowed &= world.views.front().shadowed;
+            view.frugal = software_;
+        }
+        world.background = cameras[0]->backgroundColor;
+        world.withSky = cameras[0]->background == Camera::Background::sky;
+        const View& first = world.views.front();
+        if (first.shadowed) shadows_.prepareMoving(first, surfaces_);
+        surfacePass_.prepare(first, surfaces_);
+    }
+
+    /// Hands the prepared world over, to be laid into `target` once it is coloured; false when there is none.
+    bool drawWorld(GLuint target) {
+        const std::span<const View> views = prepared_->views;
+        if (views.empty()) {
             glBindFramebuffer(GL_FRAMEBUFFER, target);
             clearTo({0, 0, 0, 1});
             return false;
         }
-        std::vector<View> views;
-        for (const Camera* camera : cameras) {
-            View& view = views.emplace_back(*camera, screen().size, lighting_);
-            view.shadowed &= views.front().shadowed;
-            view.frugal = software_;
-        }
         // The first view's triangles are chosen while the shadows and the views above it are drawn.
         const View& first = views.front();
-        if (first.shadowed) shadows_.prepare(first, surfaces_);
-        surfacePass_.prepare(first, surfaces_);
+        if (first.shadowed && shadows_.prepareFixed(first, surfaces_)) shadows_.prepareMoving(first, surfaces_);
         surfacePass_.chooseOpaqueAhead();
         if (first.shadowed) {
             shadows_.draw(first, surfaces_, stream);
@@ -139,10 +180,11 @@ private:
             if (software_) glFinish();
         }
 
-        atSize(world_, screen().size, format_, software_ ? SmoothCanvas::Method::filter : SmoothCanvas::Method::samples)
+        atSize(world_, prepared_->size, format_,
+               software_ ? SmoothCanvas::Method::filter : SmoothCanvas::Method::samples)
             .begin();
-        clearTo(cameras[0]->backgroundColor);
-        drawStacked(views, cameras[0]->background == Camera::Background::sky);
+        clearTo(prepared_->background);
+        drawStacked(views, prepared_->withSky);
         return true;
     }
 
@@ -159,7 +201,7 @@ private:
             upperPass_.drawOpaque();
         }
         enterSlice(0);
-        drawPrepared(views[0], withSky);
+        drawPrepared(surfacePass_, views[0], withSky);
         for (std::size_t upper = 1; upper < views.size(); ++upper) {
             enterSlice(upper);
             upperPass_.prepare(views[upper], surfaces_);
@@ -169,15 +211,10 @@ private:
         glDepthRangef(0, 1);
     }
 
-    void drawView(const View& view, bool withSky) {
-        surfacePass_.prepare(view, surfaces_);
-        drawPrepared(view, withSky);
-    }
-
-    void drawPrepared(const View& view, bool withSky) {
-        surfacePass_.drawOpaque();
+    void drawPrepared(SurfacePass& pass, const View& view, bool withSky) {
+        pass.drawOpaque();
         if (withSky) sky_.draw(view);
-        surfacePass_.drawTransparent();
+        pass.drawTransparent();
         effectsPass_.draw(view);
     }
 
@@ -235,6 +272,7 @@ private:
     std::optional<SmoothCanvas> world_;
     std::optional<gl::Canvas> offScreen_;
     std::vector<Inset> insets_;
+    std::optional<Prepared> prepared_;
 
     Lighting lighting_;
     Textures textures_;
@@ -244,7 +282,7 @@ private:
     Sprites sprites_{textures_};
     SurfacePass::Shaders surfaceShaders_;
     SurfacePass surfacePass_{textures_, stream, shadows_, surfaceShaders_};
-    /// For the views above the first, which is still being chosen while they are drawn.
+    /// For the views above the first, which is still being chosen while they are drawn, and for pictures.
     SurfacePass upperPass_{textures_, stream, shadows_, surfaceShaders_};
     EffectsPass effectsPass_{sprites_};
 };

@@ -379,6 +379,22 @@ TEST_P(RendererTest, WhatChangesWhileTheWorldIsColouredShowsInTheNextFrame) {
     EXPECT_THAT(pixel(cubeOnScreen), LooksLike(black));
 }
 
+TEST_P(RendererTest, TheNextFrameIsWorkedOutAheadOnlyForTheSceneThatItShows) {
+    lookDownOnGround();
+    MeshRenderer& cube = addFlatCube(red, {2, 0.5f, 0});
+    renderer.capture(overlay, [&] { step(); });
+    const Bitmap ahead = renderer.capture();
+    EXPECT_EQ(ahead.bytes, renderer.capture().bytes);
+    EXPECT_THAT(seenAt({2, 1, 0}), LooksLike(red));
+
+    // A step after the frame that worked out the next, as when the window is minimised, brings the cube into view.
+    cube.object().setPosition({40, 0.5f, 0});
+    renderer.capture(overlay, [&] { step(); });
+    cube.object().setPosition({-2, 0.5f, 0});
+    step();
+    EXPECT_THAT(seenAt({-2, 1, 0}), LooksLike(red));
+}
+
 TEST_P(RendererTest, ShowsParticlesAndTrailsUnlessTheyAreHidden) {
     SceneObject& puff = createObject("Puff");
     puff.setPosition({0, 2, 8});

@@ -65,12 +65,7 @@ Shadows::Shadows()
       moving_{.texels = {0, 0, movingMapSize, movingMapSize}, .reach = 24, .headroom = 5},
       spareTexels_(0, fixedMapSize.y * 2, fixedMapSize) {}
 
-void Shadows::prepare(const View& view, const Surfaces& surfaces) {
-    prepareFixed(view, surfaces);
-    prepareMoving(view, surfaces);
-}
-
-void Shadows::prepareFixed(const View& view, const Surfaces& surfaces) {
+bool Shadows::prepareFixed(const View& view, const Surfaces& surfaces) {
     const auto strayed = [&](const Map& map) { return glm::distance(map.centre, view.eye) / (map.reach * leash); };
     const auto drawAtOnce = [&](Map& map) {
         successor_.reset();
@@ -97,6 +92,7 @@ void Shadows::prepareFixed(const View& view, const Surfaces& surfaces) {
         aim(successor_->map, view.eye);
     }
     if (successor_) due_.push_back({&successor_->map, successor_->stripsDrawn++, stripsPerMap});
+    return allStale;
 }
 
 void Shadows::prepareMoving(const View& view, const Surfaces& surfaces) {

@@ -13,9 +13,12 @@ class Shadows {
 public:
     Shadows();
 
-    /// Works out which maps are due and where they lie, and chooses what moves in the sun's way, so that what falls
-    /// in the moving map is known before anything is drawn.
-    void prepare(const View& view, const Surfaces& surfaces);
+    /// Works out which fixed maps are due and where they lie. True when the sun's view has moved, which calls for
+    /// `prepareMoving` again.
+    bool prepareFixed(const View& view, const Surfaces& surfaces);
+    /// Aims the moving map and chooses what moves in the sun's way, so that what falls in the map is known before
+    /// anything is drawn. It may come before `prepareFixed`, and again after it.
+    void prepareMoving(const View& view, const Surfaces& surfaces);
     /// Draws what `prepare` found due. Nothing that it changes is asked of this while views are being chosen.
     void draw(const View& view, const Surfaces& surfaces, TriangleStream& stream);
 
@@ -59,8 +62,6 @@ private:
     /// The moving map is cut into this many cells each way, to note where it holds shadows.
     static constexpr int cells = 64;
 
-    void prepareFixed(const View& view, const Surfaces& surfaces);
-    void prepareMoving(const View& view, const Surfaces& surfaces);
     void aim(Map& map, Vec3 centre) const;
     Part partOf(const Map& map, int strip, int strips) const;
     /// Clears a part and has what follows drawn into it.
