@@ -108,7 +108,7 @@ private:
     struct Prepared {
         std::int64_t frame;
         glm::ivec2 size;
-        /// The first one's surfaces are sorted and what moves in its sun is chosen.
+        /// The first one's surfaces are sorted, what moves in its sun is chosen, and its effects are laid out.
         std::vector<View> views;
         Color background;
         bool withSky = false;
@@ -159,6 +159,7 @@ private:
         const View& first = world.views.front();
         if (first.shadowed) shadows_.prepareMoving(first, surfaces_);
         surfacePass_.prepare(first, surfaces_);
+        effectsPass_.prepare(first, firstEffects_);
     }
 
     /// Hands the prepared world over, to be laid into `target` once it is coloured; false when there is none.
@@ -201,7 +202,7 @@ private:
             upperPass_.drawOpaque();
         }
         enterSlice(0);
-        drawPrepared(surfacePass_, views[0], withSky);
+        drawPrepared(surfacePass_, views[0], withSky, &firstEffects_);
         for (std::size_t upper = 1; upper < views.size(); ++upper) {
             enterSlice(upper);
             upperPass_.prepare(views[upper], surfaces_);
@@ -211,11 +212,12 @@ private:
         glDepthRangef(0, 1);
     }
 
-    void drawPrepared(SurfacePass& pass, const View& view, bool withSky) {
+    /// With `effects` prepared for the view, or else finding them now.
+    void drawPrepared(SurfacePass& pass, const View& view, bool withSky, const EffectsPass::Shown* effects = nullptr) {
         pass.drawOpaque();
         if (withSky) sky_.draw(view);
         pass.drawTransparent();
-        effectsPass_.draw(view);
+        effects ? effectsPass_.draw(view, *effects) : effectsPass_.draw(view);
     }
 
     void drawOverlay(const DrawList& overlay, GLuint target, glm::ivec2 size) {
@@ -273,6 +275,7 @@ private:
     std::optional<gl::Canvas> offScreen_;
     std::vector<Inset> insets_;
     std::optional<Prepared> prepared_;
+    EffectsPass::Shown firstEffects_; ///< Of the prepared world's first view.
 
     Lighting lighting_;
     Textures textures_;

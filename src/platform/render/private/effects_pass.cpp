@@ -54,7 +54,10 @@ Bounds onScreen(const View& view, const std::array<SpriteVertex, 4>& corners) {
 
 EffectsPass::EffectsPass(Sprites& sprites) : sprites_(sprites), ribbon_(ribbonPicture()) {}
 
-void EffectsPass::draw(const View& view) {
+void EffectsPass::prepare(const View& view, Shown& shown) {
+    shown.vertices.clear();
+    shown.ends.clear();
+    shown.pictures.clear();
     quads_.clear();
     for (const auto& system : findAll<ParticleSystem>())
         if (view.shows(system->object().layer()) && !system->particles().empty()) add(view, *system);
@@ -69,15 +72,22 @@ void EffectsPass::draw(const View& view) {
     };
     const DrawGroups groups =
         groupForDrawing(quads_.size(), alike, [&](std::size_t quad) { return onScreen(view, quads_[quad].corners); });
-    vertices_.clear();
-    for (const std::size_t quad : groups.order)
-        for (const int corner : {0, 1, 2, 0, 2, 3}) vertices_.push_back(quads_[quad].corners[corner]);
-
-    gl::setBlending(gl::Blending::clear);
-    sprites_.begin(view.viewProjection, vertices_);
     for (std::size_t group = 0; group < groups.ends.size(); ++group) {
-        const std::size_t first = groups.begin(group) * 6, count = groups.ends[group] * 6 - first;
-        const Picture* picture = quads_[groups.order[groups.begin(group)]].picture;
+        for (std::size_t quad = groups.begin(group); quad < groups.ends[group]; ++quad)
+            for (const int corner : {0, 1, 2, 0, 2, 3})
+                shown.vertices.push_back(quads_[groups.order[quad]].corners[corner]);
+        shown.ends.push_back(shown.vertices.size());
+        shown.pictures.push_back(quads_[groups.order[groups.begin(group)]].picture);
+    }
+}
+
+void EffectsPass::draw(const View& view, const Shown& shown) {
+    if (shown.vertices.empty()) return;
+    gl::setBlending(gl::Blending::clear);
+    sprites_.begin(view.viewProjection, shown.vertices);
+    for (std::size_t group = 0, first = 0; group < shown.ends.size(); first = shown.ends[group++]) {
+        const Picture* picture = shown.pictures[group];
+        const std::size_t count = shown.ends[group] - first;
         picture ? sprites_.draw(*picture, first, count) : sprites_.drawFromAtlas(first, count);
     }
 }

@@ -11,9 +11,21 @@ class Trail;
 /// Draws the particles and trails of a view, farthest first.
 class EffectsPass {
 public:
+    /// What a view shows of them, ready to be drawn while nothing moves.
+    struct Shown {
+        std::vector<SpriteVertex> vertices;
+        std::vector<std::size_t> ends;        ///< Of each run of vertices that draws alike.
+        std::vector<const Picture*> pictures; ///< Of each run; none where its corners lie in the sprites' atlas.
+    };
+
     explicit EffectsPass(Sprites& sprites);
 
-    void draw(const View& view);
+    void prepare(const View& view, Shown& shown);
+    void draw(const View& view, const Shown& shown);
+    void draw(const View& view) {
+        prepare(view, shown_);
+        draw(view, shown_);
+    }
 
 private:
     /// Four corners, in order around it.
@@ -29,7 +41,7 @@ private:
     Sprites& sprites_;
     Picture ribbon_;
     std::vector<Quad> quads_;
-    std::vector<SpriteVertex> vertices_;
+    Shown shown_;
 };
 
 } // namespace redoubt
