@@ -15,6 +15,7 @@ constexpr glm::ivec2 fixedMapSize{3072, 2048};
 constexpr int fixedMapCount = 3;
 constexpr int stripsPerMap = 16;
 constexpr std::size_t trianglesPerDraw = 4000;
+constexpr std::size_t trianglesPerFlush = 40000;
 constexpr int movingMapSize = 1024;
 constexpr float depthRange = 1100;
 /// A map is drawn afresh once the camera has gone this share of its reach from its centre.
@@ -113,6 +114,7 @@ void Shadows::draw(const View& view, const Surfaces& surfaces, TriangleStream& s
     glEnable(GL_SCISSOR_TEST);
 
     glPolygonOffset(2.3f, 1.5f);
+    unflushed_ = 0;
     for (const Due& due : due_) {
         const Part part = partOf(*due.map, due.strip, due.strips);
         target(part, true);
@@ -187,6 +189,13 @@ void Shadows::drawCasters(TriangleList& casters, TriangleStream& stream) {
     if (casters.triangles.empty()) return;
     stream.submit(casters);
     stream.draw({0, casters.triangles.size()});
+    unflushed_ += casters.triangles.size();
+    // The driver keeps all that it was given since the last flush, and the memory that held it: a whole map, drawn
+    // after a long move, would hold some twenty megabytes at once. A frame's strip and moving map are far fewer.
+    if (unflushed_ > trianglesPerFlush) {
+        glFlush();
+        unflushed_ = 0;
+    }
     casters.clear();
 }
 

@@ -70,8 +70,9 @@ private:
     /// they are many.
     std::vector<Bounds> choose(const Part& part, bool fixed, const View& view, const Surfaces& surfaces,
                                TriangleList& casters, TriangleStream* stream);
-    static void drawCasters(TriangleList& casters, TriangleStream& stream);
+    void drawCasters(TriangleList& casters, TriangleStream& stream);
 
+    std::size_t unflushed_ = 0; ///< Triangles handed over since the last flush, in this `draw`.
     gl::Program program_;
     gl::Canvas fixedCanvas_;
     gl::Canvas movingCanvas_;
