@@ -5,6 +5,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/private/effects_pass.h"
+#include "platform/render/private/overlay_layer.h"
 #include "platform/render/private/sky.h"
 #include "platform/render/private/smooth_canvas.h"
 #include "platform/render/private/surface_pass.h"
@@ -78,7 +79,7 @@ public:
         if (!ready) gatherScene();
         drawInsets(overlay);
         if (!ready) prepareWorld(size);
-        const bool drawn = drawWorld(target);
+        const bool drawn = drawWorld(target, overlay);
         prepared_.reset();
         if (meanwhile) {
             // What is still to colour starts now, rather than when the world is read.
@@ -92,8 +93,12 @@ public:
                 prepareWorld(screen().size);
             }
         }
-        if (drawn) world_->resolveInto(target);
-        drawOverlay(overlay, target, size);
+        const bool layered = drawn && world_->isFiltered();
+        if (drawn) world_->resolveInto(target, layered ? &overlayLayer_ : nullptr);
+        if (!layered) {
+            glBindFramebuffer(GL_FRAMEBUFFER, target);
+            drawOverlay(overlay, size);
+        }
     }
 
 private:
@@ -163,7 +168,7 @@ private:
     }
 
     /// Hands the prepared world over, to be laid into `target` once it is coloured; false when there is none.
-    bool drawWorld(GLuint target) {
+    bool drawWorld(GLuint target, const DrawList& overlay) {
         const std::span<const View> views = prepared_->views;
         if (views.empty()) {
             glBindFramebuffer(GL_FRAMEBUFFER, target);
@@ -181,9 +186,15 @@ private:
             if (software_) glFinish();
         }
 
-        atSize(world_, prepared_->size, format_,
-               software_ ? SmoothCanvas::Method::filter : SmoothCanvas::Method::samples)
-            .begin();
+        SmoothCanvas& world = atSize(world_, prepared_->size, format_,
+                                     software_ ? SmoothCanvas::Method::filter : SmoothCanvas::Method::samples);
+        // Measured on the software driver: the overlay costs about 1 ms a frame less when it is coloured apart, along
+        // with the world, than when it is drawn over the world once that is done, as a scene of its own.
+        if (world.isFiltered()) {
+            overlayLayer_.begin(overlay, prepared_->size);
+            drawOverlay(overlay, prepared_->size);
+        }
+        world.begin();
         clearTo(prepared_->background);
         drawStacked(views, prepared_->withSky);
         return true;
@@ -220,7 +231,8 @@ private:
         effects ? effectsPass_.draw(view, *effects) : effectsPass_.draw(view);
     }
 
-    void drawOverlay(const DrawList& overlay, GLuint target, glm::ivec2 size) {
+    /// Into the framebuffer that is bound, of that size.
+    void drawOverlay(const DrawList& overlay, glm::ivec2 size) {
         const auto& batches = overlay.batches();
         const auto verticesOf = [&](const DrawList::Batch& batch) {
             return std::span(overlay.vertices()).subspan(batch.first, batch.count);
@@ -243,7 +255,6 @@ private:
             ends.push_back(vertices.size());
         }
 
-        glBindFramebuffer(GL_FRAMEBUFFER, target);
         glViewport(0, 0, size.x, size.y);
         gl::setBlending(gl::Blending::overlay);
         sprites_.begin(glm::ortho(0.0f, float(size.x), 0.0f, float(size.y)), vertices);
@@ -272,6 +283,7 @@ private:
     bool software_;
     GLenum format_ = formatOfWindow();
     std::optional<SmoothCanvas> world_;
+    OverlayLayer overlayLayer_; ///< For a world smoothed on the processor.
     std::optional<gl::Canvas> offScreen_;
     std::vector<Inset> insets_;
     std::optional<Prepared> prepared_;

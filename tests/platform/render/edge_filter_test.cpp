@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <mutex>
+#include <set>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace redoubt {
@@ -51,6 +54,33 @@ TEST(EdgeFilter, HandsEveryBandBackInOrderAndShadesTheSteps) {
     EXPECT_GT(shaded, size.y / 2) << "Each step of the slope has pixels in between";
     // The same picture again gives the same pixels, though the helpers finish in another order.
     EXPECT_EQ(smooth(filter, picture).result, first.result);
+}
+
+TEST(EdgeFilter, EachBandIsFinishedSmoothOnItsOwnThreadBeforeItIsHandedBack) {
+    EdgeFilter filter(size), plain(size);
+    const auto picture = slope();
+    const auto smoothed = smooth(plain, picture).result;
+    const auto at = [&](int row) { return std::size_t(row) * width; };
+    std::mutex guard;
+    std::set<std::thread::id> threads;
+    int handedRows = 0;
+    filter.apply(
+        [&](int firstRow, int rows) { std::copy_n(&picture[at(firstRow)], at(rows), &filter.pixels()[at(firstRow)]); },
+        [&](int firstRow, int rows) {
+            for (std::size_t i = at(firstRow); i < at(firstRow + rows); ++i) {
+                // Finished pixels are the smooth ones turned upside down.
+                ASSERT_EQ(filter.pixels()[i], ~smoothed[i]) << "at pixel " << i;
+            }
+            handedRows += rows;
+        },
+        [&](int firstRow, int rows) {
+            for (std::size_t i = at(firstRow); i < at(firstRow + rows); ++i) filter.pixels()[i] = ~filter.pixels()[i];
+            const std::scoped_lock lock(guard);
+            threads.insert(std::this_thread::get_id());
+        });
+    EXPECT_FALSE(threads.contains(std::this_thread::get_id()));
+    EXPECT_GT(threads.size(), 1u);
+    EXPECT_EQ(handedRows, size.y);
 }
 
 TEST(EdgeFilter, AFailedReadLeavesTheFilterAsGoodAsNew) {

@@ -297,6 +297,22 @@ TEST_P(RendererTest, TheOverlayIsUprightClippedAndFollowsWrites) {
     EXPECT_THROW(picture.write(0, 1, 1, 2, both), std::out_of_range);
 }
 
+TEST_P(RendererTest, TheOverlayBlendsOverTheWorldWhereverItLies) {
+    addFlatCube(red, {0, 0, 5}, {20, 20, 1});
+    overlay.addQuad({}, {60, 40, 40, 40}, Color(0, 0, 1, 0.5f));
+    overlay.addQuad({}, {70, 50, 20, 20}, Color(0, 0.5f, 0, 0.5f));
+    overlay.addQuad({}, {150, 110, 20, 20}, green); // beyond the corner
+    overlay.setClip(Rect{0, 0, 10, 10});
+    overlay.addQuad({}, {0, 0, 40, 40}, blue);
+
+    EXPECT_THAT(pixel({65, 45}), LooksLike(Color(0.5f, 0, 0.5f, 1)));
+    EXPECT_THAT(pixel({80, 60}), LooksLike(Color(0.25f, 0.25f, 0.25f, 1)));
+    EXPECT_THAT(pixel({155, 115}), LooksLike(green));
+    EXPECT_THAT(pixel({5, 5}), LooksLike(blue));
+    EXPECT_THAT(pixel({20, 20}), LooksLike(red));
+    EXPECT_THAT(pixel({120, 20}), LooksLike(red));
+}
+
 TEST_P(RendererTest, OverlayPicturesStayInOrderWhereTheyOverlap) {
     Picture solid = Picture::blank(1, 1, Picture::Format::coverage);
     const std::uint8_t full[] = {255};

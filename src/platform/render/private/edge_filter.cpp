@@ -76,10 +76,11 @@ private:
 /// Smooths its band each time that it is asked to.
 class EdgeFilter::Helper {
 public:
-    explicit Helper(Band& band)
-        : thread_([this, &band] {
+    Helper(Band& band, const EdgeFilter& filter)
+        : thread_([this, &band, &filter] {
               for (asked_.acquire(); !stopping_; asked_.acquire()) {
                   band.smooth();
+                  if (*filter.finish_) (*filter.finish_)(band.firstRow(), band.rows());
                   done_.release();
               }
           }) {}
@@ -107,13 +108,15 @@ EdgeFilter::EdgeFilter(glm::ivec2 size) : pixels_(std::size_t(size.x * size.y) +
     const int rows = (size.y / (mostBands * int(block)) + 1) * int(block);
     for (int row = 0; row < size.y; row += rows)
         bands_.emplace_back(&pixels_[row * size.x], row, glm::ivec2(size.x, std::min(rows, size.y - row)));
-    for (Band& band : bands_) helpers_.push_back(std::make_unique<Helper>(band));
+    for (Band& band : bands_) helpers_.push_back(std::make_unique<Helper>(band, *this));
 }
 
 EdgeFilter::~EdgeFilter() = default;
 
 void EdgeFilter::apply(const std::function<void(int firstRow, int rows)>& read,
-                       const std::function<void(int firstRow, int rows)>& smoothed) {
+                       const std::function<void(int firstRow, int rows)>& smoothed,
+                       const std::function<void(int firstRow, int rows)>& finish) {
+    finish_ = &finish;
     std::size_t asked = 0, awaited = 0;
     try {
         for (; asked < bands_.size(); ++asked) {

@@ -19,9 +19,11 @@ public:
     /// Four bytes each, red first.
     std::span<std::uint32_t> pixels() { return pixels_; }
     /// Asks `read` to fill each run of rows of `pixels`, and smooths it while the next are read. Hands each over to
-    /// `smoothed` once it is smooth, in order from the first. Both are called on the calling thread.
+    /// `smoothed` once it is smooth, in order from the first. Both are called on the calling thread; `finish`, when
+    /// given, is called on the thread that smoothed the rows, before they are handed over.
     void apply(const std::function<void(int firstRow, int rows)>& read,
-               const std::function<void(int firstRow, int rows)>& smoothed);
+               const std::function<void(int firstRow, int rows)>& smoothed,
+               const std::function<void(int firstRow, int rows)>& finish = {});
 
 private:
     class Band;
@@ -31,6 +33,8 @@ private:
     std::vector<Band> bands_;
     /// One to a band. They wait between pictures, since starting a thread takes longer than some bands.
     std::vector<std::unique_ptr<Helper>> helpers_;
+    /// `apply`'s, while it runs.
+    const std::function<void(int firstRow, int rows)>* finish_ = nullptr;
 };
 
 } // namespace redoubt

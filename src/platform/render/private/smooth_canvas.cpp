@@ -27,12 +27,16 @@ void SmoothCanvas::begin() const {
     glViewport(0, 0, size_.x, size_.y);
 }
 
-void SmoothCanvas::resolveInto(GLuint framebuffer) {
+void SmoothCanvas::resolveInto(GLuint framebuffer, OverlayLayer* over) {
+    if (filter_ && over) over->read();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     if (filter_) {
         gl::bind(gl::Unit::picture, filtered_->texture());
         const auto rowsFrom = [&](int firstRow) {
             return &filter_->pixels()[std::size_t(firstRow) * std::size_t(size_.x)];
+        };
+        const auto layOver = [&](int firstRow, int rows) {
+            over->layOver({rowsFrom(firstRow), std::size_t(rows) * std::size_t(size_.x)}, firstRow);
         };
         filter_->apply(
             [&](int firstRow, int rows) {
@@ -41,7 +45,8 @@ void SmoothCanvas::resolveInto(GLuint framebuffer) {
             [&](int firstRow, int rows) {
                 glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, size_.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                                 rowsFrom(firstRow));
-            });
+            },
+            over ? std::function<void(int, int)>(layOver) : nullptr);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, filtered_->framebuffer());
     }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);

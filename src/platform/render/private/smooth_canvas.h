@@ -5,6 +5,7 @@
 
 #include "platform/render/private/edge_filter.h"
 #include "platform/render/private/gl_objects.h"
+#include "platform/render/private/overlay_layer.h"
 
 namespace redoubt {
 
@@ -20,8 +21,11 @@ public:
 
     glm::ivec2 size() const { return size_; }
     void begin() const;
-    /// The destination has the same size and format.
-    void resolveInto(GLuint framebuffer);
+    /// Whether the world's pixels pass through the processor, where an overlay layer can be laid over them.
+    bool isFiltered() const { return bool(filter_); }
+    /// The destination has the same size and format. A filtered world has `over`, of the same size, laid over it
+    /// once it is smooth.
+    void resolveInto(GLuint framebuffer, OverlayLayer* over = nullptr);
 
 private:
     glm::ivec2 size_;

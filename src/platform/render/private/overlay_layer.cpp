@@ -1,0 +1,92 @@
+#include "platform/render/private/overlay_layer.h"
+
+#include <algorithm>
+
+namespace redoubt {
+namespace {
+
+/// Areas closer than this are read as one: a read costs more than the few pixels between them.
+constexpr int joiningGap = 16;
+
+/// Loops of a fixed length, over memory that does not overlap, become vector instructions.
+constexpr std::size_t block = 16;
+
+void layBlock(const std::uint32_t* __restrict over, std::uint32_t* __restrict under) {
+    for (std::size_t i = 0; i < block; ++i) under[i] = laidOver(over[i], under[i]);
+}
+
+} // namespace
+
+void OverlayLayer::begin(const DrawList& overlay, glm::ivec2 size) {
+    if (!canvas_ || canvas_->size() != size) canvas_.emplace(size, GL_RGBA8);
+    areas_.clear();
+    for (const DrawList::Batch& batch : overlay.batches()) {
+        Bounds bounds;
+        for (const OverlayVertex& vertex : std::span(overlay.vertices()).subspan(batch.first, batch.count))
+            bounds.include(Vec3(vertex.position, 0));
+        if (bounds.empty()) continue;
+        Area area{glm::ivec2(glm::floor(Vec2(bounds.min))), glm::ivec2(glm::ceil(Vec2(bounds.max)))};
+        if (batch.clip) {
+            const Rect& clip = *batch.clip;
+            area.low = glm::max(area.low, glm::ivec2(glm::round(Vec2(clip.x, clip.y))));
+            area.high = glm::min(area.high, glm::ivec2(glm::round(Vec2(clip.x + clip.width, clip.y + clip.height))));
+        }
+        area.low = glm::clamp(area.low, glm::ivec2(0), size);
+        area.high = glm::clamp(area.high, glm::ivec2(0), size);
+        if (area.low.x >= area.high.x || area.low.y >= area.high.y) continue;
+
+        // Joined with those that it meets or nearly meets, until it meets none.
+        for (auto other = areas_.begin(); other != areas_.end();) {
+            if (glm::all(glm::lessThan(area.low, other->high + joiningGap)) &&
+                glm::all(glm::lessThan(other->low, area.high + joiningGap))) {
+                area.low = glm::min(area.low, other->low);
+                area.high = glm::max(area.high, other->high);
+                areas_.erase(other);
+                other = areas_.begin();
+            } else {
+                ++other;
+            }
+        }
+        areas_.push_back(area);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas_->framebuffer());
+    glClearColor(0, 0, 0, 0);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Area& area : areas_) {
+        glScissor(area.low.x, area.low.y, area.size().x, area.size().y);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void OverlayLayer::read() {
+    std::size_t count = 0;
+    for (Area& area : areas_) {
+        area.first = count;
+        count += std::size_t(area.size().x) * std::size_t(area.size().y);
+    }
+    pixels_.resize(count);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_->framebuffer());
+    for (const Area& area : areas_)
+        glReadPixels(area.low.x, area.low.y, area.size().x, area.size().y, GL_RGBA, GL_UNSIGNED_BYTE,
+                     &pixels_[area.first]);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+}
+
+void OverlayLayer::layOver(std::span<std::uint32_t> rows, int firstRow) const {
+    const int width = canvas_->size().x, lastRow = firstRow + int(rows.size()) / width;
+    for (const Area& area : areas_) {
+        const auto columns = std::size_t(area.size().x);
+        for (int row = std::max(area.low.y, firstRow); row < std::min(area.high.y, lastRow); ++row) {
+            const std::uint32_t* __restrict over = &pixels_[area.first + std::size_t(row - area.low.y) * columns];
+            std::uint32_t* __restrict under =
+                &rows[std::size_t(row - firstRow) * std::size_t(width) + std::size_t(area.low.x)];
+            std::size_t x = 0;
+            for (; x + block <= columns; x += block) layBlock(over + x, under + x);
+            for (; x < columns; ++x) under[x] = laidOver(over[x], under[x]);
+        }
+    }
+}
+
+} // namespace redoubt
