@@ -15,6 +15,12 @@ void layBlock(const std::uint32_t* __restrict over, std::uint32_t* __restrict un
     for (std::size_t i = 0; i < block; ++i) under[i] = laidOver(over[i], under[i]);
 }
 
+/// A place in pixels, kept on the screen; what is not a number counts as 0.
+glm::ivec2 pixelWithin(Vec2 place, glm::ivec2 size) {
+    const auto within = [](float value, int limit) { return value > 0 ? int(std::min(value, float(limit))) : 0; };
+    return {within(place.x, size.x), within(place.y, size.y)};
+}
+
 } // namespace
 
 void OverlayLayer::begin(const DrawList& overlay, glm::ivec2 size) {
@@ -25,14 +31,13 @@ void OverlayLayer::begin(const DrawList& overlay, glm::ivec2 size) {
         for (const OverlayVertex& vertex : std::span(overlay.vertices()).subspan(batch.first, batch.count))
             bounds.include(Vec3(vertex.position, 0));
         if (bounds.empty()) continue;
-        Area area{glm::ivec2(glm::floor(Vec2(bounds.min))), glm::ivec2(glm::ceil(Vec2(bounds.max)))};
+        Vec2 low = glm::floor(Vec2(bounds.min)), high = glm::ceil(Vec2(bounds.max));
         if (batch.clip) {
             const Rect& clip = *batch.clip;
-            area.low = glm::max(area.low, glm::ivec2(glm::round(Vec2(clip.x, clip.y))));
-            area.high = glm::min(area.high, glm::ivec2(glm::round(Vec2(clip.x + clip.width, clip.y + clip.height))));
+            low = glm::max(low, glm::round(Vec2(clip.x, clip.y)));
+            high = glm::min(high, glm::round(Vec2(clip.x + clip.width, clip.y + clip.height)));
         }
-        area.low = glm::clamp(area.low, glm::ivec2(0), size);
-        area.high = glm::clamp(area.high, glm::ivec2(0), size);
+        Area area{pixelWithin(low, size), pixelWithin(high, size)};
         if (area.low.x >= area.high.x || area.low.y >= area.high.y) continue;
 
         // Joined with those that it meets or nearly meets, until it meets none.
