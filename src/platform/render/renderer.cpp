@@ -324,7 +324,10 @@ void Renderer::drawUnseen(const DrawList& overlay, const Meanwhile& meanwhile) {
 
 Bitmap Renderer::capture(const DrawList& overlay, const Meanwhile& meanwhile) {
     Bitmap bitmap{screen().size};
+    // The frame keeps the size that it began with, whatever `meanwhile` does.
+    const GLuint drawnInto = passes_->offScreen();
     drawUnseen(overlay, meanwhile);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawnInto);
     const auto rowLength = std::size_t(bitmap.size.x) * 4;
     std::vector<std::uint8_t> bottomUp(rowLength * std::size_t(bitmap.size.y));
     glReadPixels(0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
