@@ -30,27 +30,33 @@ void SmoothCanvas::begin() const {
 void SmoothCanvas::resolveInto(GLuint framebuffer, OverlayLayer* over) {
     if (filter_ && over) over->read();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    if (filter_) {
-        gl::bind(gl::Unit::picture, filtered_->texture());
-        const auto rowsFrom = [&](int firstRow) {
-            return &filter_->pixels()[std::size_t(firstRow) * std::size_t(size_.x)];
-        };
-        const auto layOver = [&](int firstRow, int rows) {
-            over->layOver({rowsFrom(firstRow), std::size_t(rows) * std::size_t(size_.x)}, firstRow);
-        };
-        filter_->apply(
-            [&](int firstRow, int rows) {
-                glReadPixels(0, firstRow, size_.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, rowsFrom(firstRow));
-            },
-            [&](int firstRow, int rows) {
-                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, size_.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                                rowsFrom(firstRow));
-            },
-            over ? std::function<void(int, int)>(layOver) : nullptr);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, filtered_->framebuffer());
-    }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const auto copyOut = [&](int firstRow, int rows) {
+        glBlitFramebuffer(0, firstRow, size_.x, firstRow + rows, 0, firstRow, size_.x, firstRow + rows,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    };
+    if (!filter_) {
+        copyOut(0, size_.y);
+        return;
+    }
+    gl::bind(gl::Unit::picture, filtered_->texture());
+    const auto rowsFrom = [&](int firstRow) {
+        return &filter_->pixels()[std::size_t(firstRow) * std::size_t(size_.x)];
+    };
+    const auto layOver = [&](int firstRow, int rows) {
+        over->layOver({rowsFrom(firstRow), std::size_t(rows) * std::size_t(size_.x)}, firstRow);
+    };
+    filter_->apply(
+        [&](int firstRow, int rows) {
+            glReadPixels(0, firstRow, size_.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, rowsFrom(firstRow));
+        },
+        [&](int firstRow, int rows) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, size_.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            rowsFrom(firstRow));
+            // Each band is copied out while those after it are still being smoothed.
+            copyOut(firstRow, rows);
+        },
+        over ? std::function<void(int, int)>(layOver) : nullptr);
 }
 
 } // namespace redoubt
