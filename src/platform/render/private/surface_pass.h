@@ -75,8 +75,9 @@ private:
         std::vector<TriangleList::Triangle> joined; ///< Where alike draws are put together.
         std::vector<Draw> joinedDraws;
     };
-    /// So many helpings may be chosen ahead of the driver.
-    static constexpr int helpingsAhead = 3;
+    /// So many helpings may be chosen ahead of the driver. Measured on the software driver: with three, the frame was
+    /// 0.3-0.5 ms longer, as the chooser fell behind at times; with twelve, no shorter.
+    static constexpr int helpingsAhead = 6;
 
     void chooseLights();
     /// Takes surfaces from the front of `waiting`. It may run on another thread.
