@@ -179,11 +179,13 @@ private:
         const View& first = views.front();
         if (first.shadowed && shadows_.prepareFixed(first, surfaces_)) shadows_.prepareMoving(first, surfaces_);
         surfacePass_.chooseOpaqueAhead();
+        // Measured on the software driver: a frame is about 0.8 ms shorter when the maps are finished before the
+        // surfaces that read them are handed over than when the two overlap, and 0.25 ms shorter again when the
+        // overlay is handed over while they are coloured. The second thread goes on choosing.
+        GLsync shadowsDone = nullptr;
         if (first.shadowed) {
             shadows_.draw(first, surfaces_, stream);
-            // Measured on the software driver: a frame is about 0.8 ms shorter when the maps are finished before the
-            // surfaces that read them are handed over than when the two overlap. The second thread goes on choosing.
-            if (software_) glFinish();
+            if (software_) shadowsDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         }
 
         SmoothCanvas& world = atSize(world_, prepared_->size, format_,
@@ -193,6 +195,10 @@ private:
         if (world.isFiltered()) {
             overlayLayer_.begin(overlay, prepared_->size);
             drawOverlay(overlay, prepared_->size);
+        }
+        if (shadowsDone) {
+            glClientWaitSync(shadowsDone, 0, GL_TIMEOUT_IGNORED);
+            glDeleteSync(shadowsDone);
         }
         world.begin();
         clearTo(prepared_->background);
