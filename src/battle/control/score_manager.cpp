@@ -1,5 +1,7 @@
 #include "battle/control/score_manager.h"
 
+#include <tuple>
+
 #include "battle/stage/designer_missions.h"
 #include "battle/stage/kill_kind.h"
 #include "battle/stage/list_entry.h"
@@ -14,6 +16,11 @@ namespace {
 int bonusAt(const std::vector<int>& bonusList, int index) {
     const int* bonus = entryAt(bonusList, index);
     return bonus ? *bonus : 0;
+}
+
+/// Coins, cash and experience from a stage's list, which gives coins and cash in either order and experience third.
+std::tuple<int, int, int> rewardOf(const std::vector<int>& bonusList, bool cashFirst) {
+    return {bonusAt(bonusList, int(cashFirst)), bonusAt(bonusList, int(!cashFirst)), bonusAt(bonusList, 2)};
 }
 
 struct PointsBand {
@@ -44,19 +51,13 @@ void ScoreManager::calculateScores() {
     totalScore = enemyPtsEarned + tankPtsEarned + heliPtsEarned + destructionPtsEarned;
     totalCoinsEarned = dice().whole(30, 44) * totalScore / 100;
 
-    if (const Stage* stage = MissionReader::Instance().getStageWithMissionandStageId(mission, level)) {
-        totalCoinsEarned = bonusAt(stage->bonusList, 0);
-        totalCashEarned = bonusAt(stage->bonusList, 1);
-        totalXP = bonusAt(stage->bonusList, 2);
-    }
+    if (const Stage* stage = MissionReader::Instance().getStageWithMissionandStageId(mission, level))
+        std::tie(totalCoinsEarned, totalCashEarned, totalXP) = rewardOf(stage->bonusList, false);
 
     if (!hub().qzGameDataLoader) return;
     totalScore = 0;
-    if (const LevelFromInspector* designed = hub().qzGameDataLoader->findLevel(mission, level)) {
-        totalCashEarned = bonusAt(designed->bonusList, 0);
-        totalCoinsEarned = bonusAt(designed->bonusList, 1);
-        totalXP = bonusAt(designed->bonusList, 2);
-    }
+    if (const LevelFromInspector* designed = hub().qzGameDataLoader->findLevel(mission, level))
+        std::tie(totalCoinsEarned, totalCashEarned, totalXP) = rewardOf(designed->bonusList, true);
 }
 
 void ScoreManager::SetScoresAccordingToLevel() {
