@@ -84,7 +84,7 @@ void EffectsPass::prepare(const View& view, Shown& shown) {
 void EffectsPass::draw(const View& view, const Shown& shown) {
     if (shown.vertices.empty()) return;
     gl::setBlending(gl::Blending::clear);
-    sprites_.begin(view.viewProjection, shown.vertices);
+    sprites_.begin(view.drawnProjection(), shown.vertices);
     for (std::size_t group = 0, first = 0; group < shown.ends.size(); first = shown.ends[group++]) {
         const Picture* picture = shown.pictures[group];
         const std::size_t count = shown.ends[group] - first;

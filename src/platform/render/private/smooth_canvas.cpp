@@ -1,5 +1,7 @@
 #include "platform/render/private/smooth_canvas.h"
 
+#include "platform/render/private/view.h"
+
 namespace redoubt {
 
 SmoothCanvas::SmoothCanvas(glm::ivec2 size, GLenum format, Method method) : size_(size) {
@@ -24,7 +26,8 @@ SmoothCanvas::SmoothCanvas(glm::ivec2 size, GLenum format, Method method) : size
 
 void SmoothCanvas::begin() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, size_.x, size_.y);
+    const glm::ivec2 margin = viewportMarginOf(size_);
+    glViewport(-margin.x, -margin.y, size_.x + 2 * margin.x, size_.y + 2 * margin.y);
 }
 
 void SmoothCanvas::resolveInto(GLuint framebuffer, OverlayLayer* over) {
