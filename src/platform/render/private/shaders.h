@@ -191,8 +191,10 @@ void main() {
 constexpr const char* shadowVertex = R"(
 layout(location = 0) in vec3 position;
 
+uniform vec2 widening; // of the viewport
+
 void main() {
-    gl_Position = vec4(position, 1.0);
+    gl_Position = vec4(position.xy * widening, position.z, 1.0);
 }
 )";
 

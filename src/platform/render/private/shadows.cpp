@@ -154,10 +154,15 @@ Shadows::Part Shadows::partOf(const Map& map, int strip, int strips) const {
 void Shadows::target(const Part& part, bool fixed) {
     const glm::ivec4 area = part.area, all = part.map.texels;
     glBindFramebuffer(GL_FRAMEBUFFER, (fixed ? fixedCanvas_ : movingCanvas_).framebuffer());
-    glViewport(area.x, area.y, area.z, area.w);
-    glScissor(area.x, area.y, area.z, area.w);
+    const glm::ivec2 corner{area.x, area.y}, size{area.z, area.w}, reach = viewportMarginOf(size);
+    glViewport(corner.x - reach.x, corner.y - reach.y, size.x + 2 * reach.x, size.y + 2 * reach.y);
+    program_.set("widening", Vec2(size) / Vec2(size + 2 * reach));
+    glScissor(corner.x, corner.y, size.x, size.y);
     glClear(GL_DEPTH_BUFFER_BIT);
-    glScissor(all.x + margin, all.y + margin, all.z - 2 * margin, all.w - 2 * margin);
+    // The scissor, rather than the viewport, keeps the casters to the part and clear of the map's margin.
+    const glm::ivec2 low = glm::max(corner, glm::ivec2(all.x, all.y) + margin),
+                     high = glm::min(corner + size, glm::ivec2(all.x + all.z, all.y + all.w) - margin);
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
 std::vector<Bounds> Shadows::choose(const Part& part, bool fixed, const View& view, const Surfaces& surfaces,
