@@ -81,9 +81,12 @@ public:
         if (!ready) prepareWorld(size);
         const bool drawn = drawWorld(target, overlay);
         prepared_.reset();
+        const bool layered = drawn && world_->isFiltered();
+        // What is still to colour starts now, rather than when the world is read.
+        if (meanwhile && drawn) glFlush();
+        // The overlay's layer was coloured before the world, and is read while the world still is.
+        if (layered) overlayLayer_.read();
         if (meanwhile) {
-            // What is still to colour starts now, rather than when the world is read.
-            if (drawn) glFlush();
             const std::int64_t frame = frameCount();
             meanwhile();
             // The next frame's world is looked over while this one's is coloured. Pictures that cameras draw come
@@ -93,7 +96,6 @@ public:
                 prepareWorld(screen().size);
             }
         }
-        const bool layered = drawn && world_->isFiltered();
         if (drawn) world_->resolveInto(target, layered ? &overlayLayer_ : nullptr);
         if (!layered) {
             glBindFramebuffer(GL_FRAMEBUFFER, target);

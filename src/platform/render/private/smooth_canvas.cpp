@@ -31,7 +31,6 @@ void SmoothCanvas::begin() const {
 }
 
 void SmoothCanvas::resolveInto(GLuint framebuffer, OverlayLayer* over) {
-    if (filter_ && over) over->read();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     const auto copyOut = [&](int firstRow, int rows) {

@@ -23,8 +23,8 @@ public:
     void begin() const;
     /// Whether the world's pixels pass through the processor, where an overlay layer can be laid over them.
     bool isFiltered() const { return bool(filter_); }
-    /// The destination has the same size and format. A filtered world has `over`, of the same size, laid over it
-    /// once it is smooth.
+    /// The destination has the same size and format. A filtered world has `over`, of the same size and read back
+    /// already, laid over it once it is smooth.
     void resolveInto(GLuint framebuffer, OverlayLayer* over = nullptr);
 
 private:
