@@ -28,8 +28,11 @@
 namespace redoubt {
 
 float GameSceneController::armourPoints(int selectedArmour) {
-    constexpr float points[] = {100, 120, 140, 160};
-    return selectedArmour >= 0 && selectedArmour < std::ssize(points) ? points[selectedArmour] : points[0];
+    // A battle begun without armour keeps this figure until one is put on, which sets its own.
+    constexpr float unarmoured = 100;
+    const std::vector<int>& strengths = hub().storeManager->armourPackItemCount;
+    return selectedArmour >= 0 && selectedArmour < std::ssize(strengths) ? float(strengths[selectedArmour])
+                                                                         : unarmoured;
 }
 
 std::string GameSceneController::environmentOf(int mission, int stage) {

@@ -84,7 +84,7 @@ public:
     void endSpecificAnimationOperation();
     void ShowShotBadge(std::string_view part);
     void AlertEnemies();
-    /// How much damage an armour of the store takes.
+    /// How much damage an armour takes: the strength that the store names.
     static float armourPoints(int selectedArmour);
     void SetPlayersHealth(float damage);
     void RefillHealth();

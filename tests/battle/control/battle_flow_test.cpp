@@ -8,6 +8,7 @@
 #include "interface/hud/ui_controller.h"
 #include "platform/host/host.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/image.h"
 #include "support/battle_test.h"
 #include "support/widget_driver.h"
 
@@ -116,6 +117,28 @@ TEST_F(BattleFlow, NothingHurtsBeforeTheStartAndArmourTakesAWholeHit) {
     EXPECT_EQ(battle().PlayerHealth, 100);
     battle().SetPlayersHealth(15);
     EXPECT_EQ(battle().PlayerHealth, 85);
+}
+
+TEST_F(BattleFlow, EachArmourTakesTheStrengthThatTheStoreNamesAndItsBarStartsFull) {
+    for (int armour = 0; armour < 4; ++armour) {
+        SCOPED_TRACE(armour);
+        fight();
+        StoreManager& wallet = *hub().storeManager;
+        ASSERT_EQ(wallet.armourPackItemCount.size(), 4u);
+        const auto strength = float(wallet.armourPackItemCount[armour]);
+        wallet.setArmourPurchased(armour);
+        wallet.SetSelectedArmour(armour);
+        UIController& display = *findFirst<UIController>();
+        display.ButtonClicks("ArmourPressed");
+        EXPECT_EQ(display.playerArmourSlider->fill(), 1);
+
+        battle().SetPlayersHealth(strength - 1);
+        EXPECT_TRUE(battle().isArmourSelected);
+        EXPECT_FLOAT_EQ(display.playerArmourSlider->fill(), 1 / strength);
+        battle().SetPlayersHealth(1);
+        EXPECT_FALSE(battle().isArmourSelected);
+        EXPECT_EQ(battle().PlayerHealth, 100);
+    }
 }
 
 TEST_F(BattleFlow, AnIntroEndsByItselfAndASecondSkipDoesNotReopenTheBriefing) {
