@@ -1,5 +1,7 @@
 #include "battle/enemies/common_enemy_behaviour.h"
 
+#include <algorithm>
+
 #include "battle/enemies/battlefield.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
@@ -22,7 +24,8 @@ void CommonEnemyBehaviour::ApplyDamage(float damageVal, std::string_view part, f
 
     if (part == "Head") {
         isheadShot = true;
-        damageVal = headHitDamage;
+        // A strong round does to the head at least what it would have done to the body.
+        damageVal = std::max(damageVal, headHitDamage);
     }
     health -= damageVal;
 

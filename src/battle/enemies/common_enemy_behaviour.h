@@ -14,7 +14,7 @@ class Image;
 /// leaves the reaction to the kind of enemy.
 class CommonEnemyBehaviour : public EnemyModel {
 public:
-    static constexpr float headHitDamage = 110;
+    static constexpr float headHitDamage = 110; ///< The least that a hit on the head does.
 
     Template bullet;
     Ref<SceneObject> muzzleFlash;

@@ -1,9 +1,27 @@
+#include "battle/enemies/common_enemy_behaviour.h"
+#include "battle/stage/kill_kind.h"
 #include "support/battle_test.h"
 
 namespace redoubt {
 namespace {
 
-using EnemiesInBattleTest = BattleTest;
+class EnemiesInBattleTest : public BattleTest {
+protected:
+    /// Gunners of 180 health who stand side by side, facing the walker, and never fire.
+    void faceGunners(int count) {
+        std::string units;
+        for (int i = 0; i < count; ++i)
+            units += format("{}{{kind: gunner, does: stand, at: [{}, -45], turn: 180}}", i ? ", " : "", -46 + 4 * i);
+        openStage(format("tuning: {{gunner: {{damage: 0}}}}\nlocations: [{{soldiers: [{{units: [{}]}}]}}]", units));
+        beginBattle();
+    }
+
+    static PartDetector& headOf(const CommonEnemyBehaviour& enemy) {
+        for (const Ref<PartDetector>& zone : enemy.object().getAllInChildren<PartDetector>())
+            if (zone->partName == "Head") return *zone;
+        throw std::logic_error("a soldier without a head");
+    }
+};
 
 TEST_F(EnemiesInBattleTest, EveryKindHurtsTheWalkerAndMustDieForTheLocationToClear) {
     const std::pair<const char*, const char*> cases[] = {
@@ -25,6 +43,19 @@ TEST_F(EnemiesInBattleTest, EveryKindHurtsTheWalkerAndMustDieForTheLocationToCle
         kill();
         EXPECT_TRUE(battle().isGameCompleted);
     }
+}
+
+TEST_F(EnemiesInBattleTest, AHeadHitDoesAtLeastWhatABodyHitWouldAndIsAHeadShot) {
+    faceGunners(3);
+    const auto gunners = livingEnemies();
+    headOf(*gunners[0]).ApplyDamage(5);
+    EXPECT_EQ(gunners[0]->health, 70);
+    gunners[1]->ApplyDamage(280, "body", 0.3f, true);
+    headOf(*gunners[2]).ApplyDamage(280);
+    EXPECT_TRUE(gunners[1]->isDead && gunners[2]->isDead);
+    EXPECT_TRUE(runUntil(
+        [] { return battle().missionLocationProgress.getCurrentLocation().listOfTask[killKind::soldier] == 2; }));
+    EXPECT_EQ(battle().totalHeadShots, 1);
 }
 
 } // namespace

@@ -43,13 +43,13 @@ protected:
     EnemyMeta tuning{.speed = 4, .attackTime = 4, .health = 100, .damage = 1, .fireRate = 1.5f, .delayTime = 8};
 };
 
-TEST_F(SoldierTest, AHeadHitIsAlways110AndTheBarShowsWhatIsLeft) {
+TEST_F(SoldierTest, AHeadHitTakesAtLeast110AndTheBarShowsWhatIsLeft) {
     tuning.health = 180;
     EnemySoldier& man = soldier(3, 1);
     man.ApplyDamage(10, "head", 0.3f, true);
     EXPECT_EQ(man.healthSlider->fill(), 1);
     runFor(1);
-    man.ApplyDamage(500, "Head", 0.3f, true);
+    man.ApplyDamage(50, "Head", 0.3f, true);
     EXPECT_EQ(man.health, 60);
     EXPECT_FLOAT_EQ(man.healthSlider->fill(), 0.6f);
     runFor(1.3f);
