@@ -35,10 +35,9 @@ bool BulletDamage::isFromGun() const {
 
 void BulletDamage::hurtEnemy(SceneObject& hit, float damage) const {
     if (!isFromGun() && bulletType != BulletType::None) return;
-    const SceneObject& root = hit.root();
-    if (const auto enemy = root.get<CommonEnemyBehaviour>())
-        enemy->ApplyDamage(isFromGun() ? damage : grazeDamage, "normal", 0.3f, true);
-    if (const auto animal = root.get<AnimalController>(); animal && isFromGun())
+    // Through a hit zone the enemy learns which part was hit, as from a ray.
+    hurtEnemyAt(hit, isFromGun() ? damage : grazeDamage);
+    if (const auto animal = hit.root().get<AnimalController>(); animal && isFromGun())
         animal->ApplyDamage(DamageForQzCharacter, "body");
 }
 

@@ -67,7 +67,7 @@ protected:
 
     bool isFromGun() const;
     bool passesThrough(const SceneObject& hit) const { return hit.hasTag("Particle") || hit.hasTag(object().tag()); }
-    /// A direct hit on the soldier, vehicle or animal that `hit` is a part of.
+    /// A direct hit on the soldier, vehicle or animal that `hit` is a part of, on the part that `hit` is.
     void hurtEnemy(SceneObject& hit, float damage) const;
 };
 

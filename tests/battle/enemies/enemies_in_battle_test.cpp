@@ -1,5 +1,7 @@
 #include "battle/enemies/common_enemy_behaviour.h"
 #include "battle/stage/kill_kind.h"
+#include "content/projectiles/projectiles.h"
+#include "platform/scene/template.h"
 #include "support/battle_test.h"
 
 namespace redoubt {
@@ -56,6 +58,21 @@ TEST_F(EnemiesInBattleTest, AHeadHitDoesAtLeastWhatABodyHitWouldAndIsAHeadShot) 
     EXPECT_TRUE(runUntil(
         [] { return battle().missionLocationProgress.getCurrentLocation().listOfTask[killKind::soldier] == 2; }));
     EXPECT_EQ(battle().totalHeadShots, 1);
+}
+
+TEST_F(EnemiesInBattleTest, ABulletThatFliesIntoTheHeadIsAHeadShot) {
+    faceGunners(2);
+    const auto gunners = livingEnemies();
+    // The slug gun's slug, and the pulser's bolt, which does less than a head hit.
+    const Template bullets[] = {projectiles::slug(), projectiles::pulse()};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(bullets[i].name);
+        const Vec3 head = headOf(*gunners[i]).object().position();
+        instantiate(bullets[i], head + Vec3(0, 0, -3), lookRotation(worldForward));
+        runFor(0.3f);
+        EXPECT_TRUE(gunners[i]->isheadShot);
+        EXPECT_EQ(gunners[i]->health, 70);
+    }
 }
 
 } // namespace
