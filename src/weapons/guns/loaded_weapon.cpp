@@ -42,8 +42,9 @@ void LoadedWeapon::abandon() {
 }
 
 void LoadedWeapon::refill() {
-    currentammo = 0;
-    load(clipSize);
+    // A reserve that cannot fill a fresh clip tops up the one in the gun, which then keeps what it held.
+    if (ammo >= clipSize) currentammo = 0;
+    load(clipSize - currentammo);
 }
 
 void LoadedWeapon::load(int rounds) {

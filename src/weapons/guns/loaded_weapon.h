@@ -28,7 +28,7 @@ protected:
     void shareReserve();
     /// While a reload lasts the walker can neither climb nor switch weapons.
     virtual void setReloading(bool reloading);
-    /// Fills the clip afresh; what was left in it is lost.
+    /// Fills the clip afresh, and what was left in it is lost; from a reserve too small for that, tops it up.
     void refill();
     /// Adds up to this many rounds to the clip.
     void load(int rounds);

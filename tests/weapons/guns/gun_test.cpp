@@ -42,11 +42,11 @@ protected:
     bool crosshairShown() const { return hud.crosshair->object().isActiveSelf(); }
 };
 
-TEST_F(GunTest, AMagazineReloadThrowsAwayWhatWasLeft) {
+TEST_F(GunTest, AMagazineReloadThrowsAwayWhatWasLeftOnlyForAWholeClip) {
     arm("pistol", 20, 27);
     tap("Reload");
     EXPECT_FALSE(inHand<Gun>().isreloading) << "the clip is full";
-    for (const char* expected : {"20 / 7", "7 / 0"}) {
+    for (const char* expected : {"20 / 7", "20 / 6"}) {
         tap("Fire1");
         runFor(0.5f);
         tap("Reload");
