@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/saturating.h"
+#include "weapons/inventory/weapon_selector.h"
+
 namespace redoubt {
 namespace {
 
@@ -11,10 +14,15 @@ constexpr int fillOrder[revolver::chambers] = {4, 5, 2, 3, 1, 0};
 } // namespace
 
 void revolver::draw() {
-    // A stage or a pick-up may ask for a larger clip than there are chambers.
+    // A stage or a pick-up may ask for a larger clip than there are chambers. The rounds that do not fit go back to
+    // the reserve, once the gun has learnt what that holds.
     clipSize = std::min(clipSize, chambers);
-    currentammo = std::min(currentammo, chambers);
+    const int spare = std::max(currentammo - chambers, 0);
+    currentammo -= spare;
     RayGun::draw();
+    if (spare == 0) return;
+    ammo = saturatingAdd(ammo, spare);
+    inventory->UpdateCurrentWeaponAmmo(ammo);
 }
 
 void revolver::shoot() {

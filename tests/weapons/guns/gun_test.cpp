@@ -151,7 +151,7 @@ TEST_F(GunTest, RoundByRoundReloadsKeepWhatIsLoaded) {
     tap("Reload");
     runFor(0.7f);
     EXPECT_EQ(findAll<shell>().size(), 3u);
-    EXPECT_THAT(figuresFor(3), ElementsAre("3 / 10", "4 / 9", "5 / 8", "6 / 7"));
+    EXPECT_THAT(figuresFor(3), ElementsAre("3 / 13", "4 / 12", "5 / 11", "6 / 10"));
 
     arm("shotgun", 3, 2);
     EXPECT_EQ(roundsFiredIn(2), 3);

@@ -49,5 +49,13 @@ TEST_F(GunsInBattle, AReloadFromASmallReserveKeepsWhatTheClipHeld) {
     EXPECT_EQ(figures(), "25 / 0");
 }
 
+TEST_F(GunsInBattle, TheRevolverPutsWhatItsChambersCannotHoldBackInTheReserve) {
+    fightWith("[{gun: revolver, clip: 9, reserve: 10}]");
+    EXPECT_EQ(figures(), "6 / 13");
+    for (int shot = 0; shot < 3; ++shot) fireOnce();
+    reload();
+    EXPECT_EQ(figures(), "6 / 10");
+}
+
 } // namespace
 } // namespace redoubt
