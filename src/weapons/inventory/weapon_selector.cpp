@@ -174,8 +174,15 @@ void weaponselector::bringOut(int gunId) {
     // A later switch has overtaken this one.
     if (gunId != currentWeapon) return;
     for (const Ref<SceneObject>& weapon : Weapons) weapon->setActive(false);
-    Weapons.at(gunId)->setActive(true);
-    Weapons[gunId]->sendDown("doNormal");
+    // On a ladder the choice is made, and the gun comes out once the walker is off it. Until then the display shows
+    // its clip, which it would otherwise write itself.
+    if (hideweapons) {
+        const auto weapon = Weapons.at(gunId)->get<LoadedWeapon>();
+        currentammo = weapon ? weapon->currentammo : 0;
+    } else {
+        Weapons.at(gunId)->setActive(true);
+        Weapons[gunId]->sendDown("doNormal");
+    }
     lowerScope();
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/input/input.h"
 #include "platform/ui/text.h"
 #include "support/battle_test.h"
@@ -55,6 +57,45 @@ TEST_F(GunsInBattle, TheRevolverPutsWhatItsChambersCannotHoldBackInTheReserve) {
     for (int shot = 0; shot < 3; ++shot) fireOnce();
     reload();
     EXPECT_EQ(figures(), "6 / 10");
+}
+
+TEST_F(GunsInBattle, OnALadderAGunMayBeChosenButComesOutOnlyAtTheTop) {
+    fightWith("[{gun: rifle, clip: 30, reserve: 90}, {gun: pistol, clip: 12, reserve: 48}]",
+              "start: {at: [-38, 37], turn: 90}\nprops: [{kind: ladder, at: [-36.1, 37], turn: 270}]");
+    const int rifle = inventory->currentWeapon;
+    const auto anyGunOut = [&] {
+        return std::ranges::any_of(inventory->Weapons, [](const auto& gun) { return gun->isActiveSelf(); });
+    };
+    // Each gun has been in hand once, so the display knows both reserves.
+    for (int turn = 0; turn < 2; ++turn) {
+        tap("CycleWeapons");
+        runFor(inventory->selectInterval);
+    }
+    ASSERT_EQ(inventory->currentWeapon, rifle);
+    hold(Key::W, true);
+    runFor(1);
+    hold(Key::X, true);
+    ASSERT_TRUE(runUntil([&] { return inventory->hideweapons; }, 2));
+    hold(Key::X, false);
+
+    input().send(WheelEvent{1});
+    input().feedButton("Fire1", true);
+    runFor(0.8f);
+    ASSERT_TRUE(inventory->hideweapons) << "still climbing";
+    EXPECT_NE(inventory->currentWeapon, rifle);
+    EXPECT_FALSE(anyGunOut());
+    EXPECT_EQ(figures(), "12 / 48");
+    ASSERT_TRUE(runUntil([&] { return !inventory->hideweapons; }, 5));
+    input().feedButton("Fire1", false);
+    EXPECT_EQ(inventory->Weapons[rifle]->get<LoadedWeapon>()->currentammo, 30);
+    // Onto the roof, or it would fall back onto the ladder.
+    runFor(0.5f);
+    hold(Key::W, false);
+
+    runFor(1);
+    EXPECT_FALSE(inventory->hideweapons);
+    EXPECT_TRUE(inventory->Weapons[inventory->currentWeapon]->isActiveSelf());
+    EXPECT_EQ(figures(), "12 / 48");
 }
 
 } // namespace
