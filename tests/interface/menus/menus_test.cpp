@@ -114,6 +114,19 @@ TEST_F(MenusTest, EveryButtonOpensItsScreenAndBackAndEscapeFollowTheirMaps) {
     EXPECT_EQ(shown(), stageSelection);
 }
 
+TEST_F(MenusTest, EachPressOfEscapeMovesOneScreenTheSameEveryTime) {
+    using enum MenuScreen::Id;
+    openMenu("1_2");
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        show(missionSelection);
+        for (const int next : {store, stageSelection, mainMenu, exit}) {
+            pressKey(Key::Escape);
+            EXPECT_EQ(shown(), next);
+        }
+    }
+}
+
 TEST_F(MenusTest, NoLetsGoOfUnusedPicturesAndLeavesTheExitScreenUsableAndYesQuits) {
     openMenu();
     pressKey(Key::Escape);
