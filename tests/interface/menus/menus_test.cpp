@@ -127,6 +127,28 @@ TEST_F(MenusTest, EachPressOfEscapeMovesOneScreenTheSameEveryTime) {
     }
 }
 
+TEST_F(MenusTest, NoWayThroughTheMenusStartsALockedStage) {
+    openMenu("2_1");
+    hub().SelectedLevel = 5; // as "Next" leaves it after the first mission is won
+    press("Missions");
+    press("Mission 2");
+    press("Stage selection/Missions");
+    pressKey(Key::Escape);
+    ASSERT_EQ(shown(), MenuScreen::store);
+    press("To battle");
+    EXPECT_EQ(shown(), MenuScreen::stageSelection) << "the player chooses a stage first";
+    runFor(2.5f);
+    EXPECT_NE(scenes().active().name(), "GamePlayFPSMain");
+
+    press("Stage 2-1");
+    press("Briefing/Next");
+    press("To battle");
+    EXPECT_EQ(shown(), MenuScreen::loading);
+    runFor(1.1f);
+    EXPECT_EQ(scenes().active().name(), "GamePlayFPSMain");
+    EXPECT_EQ(std::pair(hub().SelectedMission, hub().SelectedLevel), std::pair(2, 1));
+}
+
 TEST_F(MenusTest, NoLetsGoOfUnusedPicturesAndLeavesTheExitScreenUsableAndYesQuits) {
     openMenu();
     pressKey(Key::Escape);
