@@ -238,20 +238,27 @@ TEST_F(MenusTest, FreeCashIsPaidOnlyForAWatchedVideo) {
     EXPECT_EQ(hub().storeManager->GetTotalCashCount(), before + 1000);
 }
 
-TEST_F(MenusTest, TheRatingIsAskedForAtGrowingIntervalsAndEscapeDeclines) {
+TEST_F(MenusTest, TheRatingIsAskedForAtGrowingIntervalsOnTheMenuAndEscapeOnlyDeclines) {
     openMenu();
-    runFor(2);
-    spawn<RateUsController>();
+    press("Settings");
     std::vector<int> asked;
     for (int visit = 1; visit <= 15; ++visit) {
-        show(MenuScreen::mainMenu);
+        press("Top bar/Back"); // A visit left at once neither counts nor asks over the next screen.
+        press("Settings");
         runFor(1.6f);
-        if (!findFirst<RateUsScreen>()) continue;
-        asked.push_back(visit);
-        const auto unheld = unheldPicture();
-        pressKey(Key::Escape);
-        EXPECT_TRUE(unheld.expired());
-        runFor(0.2f);
+        EXPECT_FALSE(findFirst<RateUsScreen>());
+        press("Top bar/Back");
+        runFor(1.6f);
+        if (findFirst<RateUsScreen>()) {
+            asked.push_back(visit);
+            const auto unheld = unheldPicture();
+            pressKey(Key::Escape);
+            EXPECT_TRUE(unheld.expired());
+            EXPECT_EQ(shown(), MenuScreen::mainMenu) << "the press closes the window and no more";
+            runFor(0.2f);
+            EXPECT_FALSE(findFirst<RateUsScreen>());
+        }
+        press("Settings");
     }
     EXPECT_THAT(asked, testing::ElementsAre(4, 9, 15));
 }
