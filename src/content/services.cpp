@@ -12,7 +12,6 @@
 #include "economy/daily/free_spin.h"
 #include "economy/wallet/store_manager.h"
 #include "economy/wallet/weapon_manager_store.h"
-#include "foundation/constants.h"
 #include "foundation/event_manager.h"
 #include "foundation/level_statistics.h"
 #include "interface/menus/rate_us.h"
@@ -40,7 +39,7 @@ void addServices(Scene& scene) {
     scene.create("Daily bonus").add<DailyBonusManager>().rewardItemsList = readBonusCalendar();
     scene.create("Free spin").add<DailyLoginManager>();
 
-    if (!Constants::RATE_US_LINK.empty()) scene.create("Rate us").add<RateUsController>();
+    scene.create("Rate us").add<RateUsController>();
     const MenuPlan menus = readMenuPlan();
     auto& promotions = scene.create("Promotions").add<PromotionalSplashScreenController>();
     promotions.featuredGamesList = menus.featuredGames;

@@ -8,7 +8,8 @@ namespace redoubt {
 struct Constants {
     static constexpr std::string_view GAME_NAME = "Redoubt";
 
-    // Set for a release. A button whose link is empty is left out of its screen.
+    // Set for a release. A button whose link is empty is left out of its screen, but for the rating window's "Yes",
+    // which then opens nothing.
     static constexpr std::string_view RATE_US_LINK = "";
     static constexpr std::string_view MORE_GAMES_LINK = "";
     static constexpr std::string_view HOT_GAME_LINK1 = "";

@@ -44,7 +44,7 @@ public:
                 throw FatalError(
                     format("The control \"{}\" never appeared. The screen says:{}", control, screenText()));
             if (!pressIfThere("OK") && !pressIfThere("Collect") && !pressIfThere("Close") && !pressIfThere("Cancel") &&
-                !(control == "Play" && pressIfThere("Back")))
+                !pressIfThere("No") && !(control == "Play" && pressIfThere("Back")))
                 run_.runFor(pause);
         }
     }

@@ -58,8 +58,10 @@ void GameSceneController::catchUp() {
 }
 
 void GameSceneController::CheckGameProgressNew() {
-    const auto& kills = missionLocationProgress.getCurrentLocation().listOfTask;
-    const int current = std::accumulate(kills.begin(), kills.end(), 0);
+    // The stage's kills so far, as the total they stand against is the whole stage's.
+    int current = 0;
+    for (const SingleLocationTask& location : missionLocationProgress.listOfLocations)
+        current = std::accumulate(location.listOfTask.begin(), location.listOfTask.end(), current);
     const int total = currentLevelMeta->locationWavesMeta.totalLevelEnemies;
     uiController->setMissionStats(total > 0 ? static_cast<float>(current) / static_cast<float>(total) : 0);
     uiController->setMissionStatsCount(current, total);

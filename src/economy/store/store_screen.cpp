@@ -10,6 +10,7 @@
 #include "interface/startup/battle_loading.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/find.h"
 #include "platform/scene/template.h"
 #include "platform/ui/image.h"
@@ -38,6 +39,7 @@ void StoreUIController::onAlive() {
 }
 
 void StoreUIController::onActivate() {
+    openedOnFrame_ = frameCount();
     SetInitialValues();
     EventManager::UIUpdate.subscribe(*this, &StoreUIController::UpdateUI);
     continueBtn->setActive(!std::exchange(hub().shopOpened, false));
@@ -45,7 +47,8 @@ void StoreUIController::onActivate() {
 }
 
 void StoreUIController::onFrame() {
-    if (input().keyPressed(Key::Escape)) BackClicked();
+    // The press that opened the store, as Escape on mission selection does, has already moved one screen.
+    if (input().keyPressed(Key::Escape) && frameCount() != openedOnFrame_) BackClicked();
 }
 
 void StoreUIController::onMessage(const Message& message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/render/picture.h"
@@ -81,6 +82,8 @@ private:
     void showArmour();
     ArmourState stateOf(int armour) const;
     void buyForCoins(int price, void (StoreManager::*give)(int), int count);
+
+    std::int64_t openedOnFrame_ = -1;
 };
 
 class StoreAnimationController final : public Component {};

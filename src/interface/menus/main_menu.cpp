@@ -105,6 +105,11 @@ void MainMenuUIController::onActivate() {
     callAfter(1.5f, "ShowRateUs", &MainMenuUIController::ShowRateUs);
 }
 
+// The rating is asked for on the menu: a visit left sooner neither asks over another screen nor counts.
+void MainMenuUIController::onDeactivate() {
+    cancelCalls("ShowRateUs");
+}
+
 void MainMenuUIController::onFirstFrame() {
     setTimeScale(1);
     callAfter(2, "showBanner", &MainMenuUIController::showBanner);

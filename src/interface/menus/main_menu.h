@@ -39,6 +39,7 @@ public:
 private:
     void onAlive() override;
     void onActivate() override;
+    void onDeactivate() override;
     void onFirstFrame() override;
     void onFrame() override;
 

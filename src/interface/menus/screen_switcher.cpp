@@ -5,6 +5,7 @@
 #include "foundation/game_controller.h"
 #include "foundation/sound_controller.h"
 #include "interface/hud/stepped_fade.h"
+#include "interface/menus/rate_us.h"
 #include "interface/menus/top_bar.h"
 #include "platform/input/input.h"
 #include "platform/scene/find.h"
@@ -71,7 +72,8 @@ void UIScreensHandler::onFirstFrame() {
 }
 
 void UIScreensHandler::onFrame() {
-    if (!input().keyPressed(Key::Escape)) return;
+    // The rating window lies over the screens and closes on the same press, which is all that press does.
+    if (!input().keyPressed(Key::Escape) || findFirst<RateUsScreen>()) return;
     playButtonClick();
     if (const auto next = escapeFrom(screenId)) setScreen(*next);
 }

@@ -33,7 +33,11 @@ void ScrollableUi::layOut(int itemsCount, Template row, Vec2 forward) {
     low[axis] = -high[axis];
     list.setOffsets(low, high);
     const float length = list.extent()[axis];
-    list.position = forward * (length - frameOf(object().parent().get()).size[axis]) / 2.f;
+    // Half of what the list overhangs its view, upward or rightward: a column's top meets the view's top, and a
+    // row's right end the view's right edge.
+    Vec2 place{0};
+    place[axis] = (frameOf(object().parent().get()).size[axis] - length) / 2;
+    list.position = place;
 
     float along = (rowLength - length) / 2;
     for (int i = 0; i < itemCount; ++i) {

@@ -157,7 +157,11 @@ void LevelSelectionUI::setDetails() {
 }
 
 bool LevelSelectionUI::isLocked(int mission, int stage) const {
-    return mission > unlockedMissions || (mission == unlockedMissions && stage > unlockedLevels);
+    return isStageLocked(mission, stage, unlockedMissions, unlockedLevels);
+}
+
+bool isStageLocked(int mission, int stage, int unlockedMission, int unlockedStage) {
+    return mission > unlockedMission || (mission == unlockedMission && stage > unlockedStage);
 }
 
 LevelSelectionItem& LevelSelectionUI::button(int mission, int stage) {

@@ -93,4 +93,7 @@ private:
     bool isInitialised = false;
 };
 
+/// A stage past the furthest one unlocked.
+bool isStageLocked(int mission, int stage, int unlockedMission, int unlockedStage);
+
 } // namespace redoubt

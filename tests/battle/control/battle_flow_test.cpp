@@ -2,6 +2,7 @@
 #include "battle/enemies/common_enemy_behaviour.h"
 #include "battle/stage/designer_missions.h"
 #include "battle/stage/level_organiser.h"
+#include "battle/stage/special_task_object.h"
 #include "economy/wallet/store_manager.h"
 #include "foundation/catalogue/mission_reader.h"
 #include "foundation/game_controller.h"
@@ -9,6 +10,7 @@
 #include "platform/host/host.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "support/battle_test.h"
 #include "support/widget_driver.h"
 
@@ -62,6 +64,25 @@ TEST_F(BattleFlow, VictoryPaysOnceUnlocksTheNextStageAndCanBeReplayed) {
     awaitBriefing();
     EXPECT_THAT(livingEnemies(), SizeIs(2));
     EXPECT_EQ(battle().PlayerHealth, 100);
+}
+
+TEST_F(BattleFlow, EveryStageIsWonWithItsKillCounterAtTheTotalItStandsAgainst) {
+    for (int mission = 1; mission <= GameController::totalMissions; ++mission) {
+        for (int stage = 1; stage <= hub().totalLevels; ++stage) {
+            SCOPED_TRACE(format("stage {}-{}", mission, stage));
+            openStage(mission, stage);
+            beginBattle();
+            const auto won = [&] {
+                kill();
+                for (const auto& objective : findAll<SpecialTaskObject>()) objective->ApplyDamage(1e6f);
+                battle().RefillHealth();
+                return battle().isGameCompleted;
+            };
+            ASSERT_TRUE(runUntil(won, 200));
+            const UIController& display = *findFirst<UIController>();
+            EXPECT_EQ(format("/  {}", display.levelProgressCount->text()), display.LevelProgressTotalCount->text());
+        }
+    }
 }
 
 TEST_F(BattleFlow, DefeatByHealthStandsAgainstALateKillUntilThePlayerPaysToGoOn) {

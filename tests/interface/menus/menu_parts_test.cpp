@@ -16,7 +16,7 @@ namespace {
 
 using MenuPartsTest = RuntimeTest;
 
-TEST_F(MenuPartsTest, AListLaysItsRowsOutFromTheStartOfTheView) {
+TEST_F(MenuPartsTest, AColumnStandsAgainstTheTopOfItsViewAndARowAgainstTheRight) {
     SceneObject& view = addWidget(spawn<Canvas>().object(), "View", centred({200, 200}));
     const Template row{"Row", [](SceneObject& object) { object.add<Widget>(centred({100, 100})); }};
     const auto layOut = [&](const char* direction) {
@@ -30,7 +30,7 @@ TEST_F(MenuPartsTest, AListLaysItsRowsOutFromTheStartOfTheView) {
         return places;
     };
     EXPECT_EQ(layOut("vertical"), (std::vector<Vec2>{{0, -65}, {0, 115}, {0, 5}, {0, -105}}));
-    EXPECT_EQ(layOut("horizontal"), (std::vector<Vec2>{{65, 0}, {-115, 0}, {-5, 0}, {105, 0}}));
+    EXPECT_EQ(layOut("horizontal"), (std::vector<Vec2>{{-65, 0}, {-115, 0}, {-5, 0}, {105, 0}}));
     EXPECT_TRUE(findByName("List item at (2)"));
 }
 

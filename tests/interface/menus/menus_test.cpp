@@ -114,6 +114,41 @@ TEST_F(MenusTest, EveryButtonOpensItsScreenAndBackAndEscapeFollowTheirMaps) {
     EXPECT_EQ(shown(), stageSelection);
 }
 
+TEST_F(MenusTest, EachPressOfEscapeMovesOneScreenTheSameEveryTime) {
+    using enum MenuScreen::Id;
+    openMenu("1_2");
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        show(missionSelection);
+        for (const int next : {store, stageSelection, mainMenu, exit}) {
+            pressKey(Key::Escape);
+            EXPECT_EQ(shown(), next);
+        }
+    }
+}
+
+TEST_F(MenusTest, NoWayThroughTheMenusStartsALockedStage) {
+    openMenu("2_1");
+    hub().SelectedLevel = 5; // as "Next" leaves it after the first mission is won
+    press("Missions");
+    press("Mission 2");
+    press("Stage selection/Missions");
+    pressKey(Key::Escape);
+    ASSERT_EQ(shown(), MenuScreen::store);
+    press("To battle");
+    EXPECT_EQ(shown(), MenuScreen::stageSelection) << "the player chooses a stage first";
+    runFor(2.5f);
+    EXPECT_NE(scenes().active().name(), "GamePlayFPSMain");
+
+    press("Stage 2-1");
+    press("Briefing/Next");
+    press("To battle");
+    EXPECT_EQ(shown(), MenuScreen::loading);
+    runFor(1.1f);
+    EXPECT_EQ(scenes().active().name(), "GamePlayFPSMain");
+    EXPECT_EQ(std::pair(hub().SelectedMission, hub().SelectedLevel), std::pair(2, 1));
+}
+
 TEST_F(MenusTest, NoLetsGoOfUnusedPicturesAndLeavesTheExitScreenUsableAndYesQuits) {
     openMenu();
     pressKey(Key::Escape);
@@ -203,20 +238,27 @@ TEST_F(MenusTest, FreeCashIsPaidOnlyForAWatchedVideo) {
     EXPECT_EQ(hub().storeManager->GetTotalCashCount(), before + 1000);
 }
 
-TEST_F(MenusTest, TheRatingIsAskedForAtGrowingIntervalsAndEscapeDeclines) {
+TEST_F(MenusTest, TheRatingIsAskedForAtGrowingIntervalsOnTheMenuAndEscapeOnlyDeclines) {
     openMenu();
-    runFor(2);
-    spawn<RateUsController>();
+    press("Settings");
     std::vector<int> asked;
     for (int visit = 1; visit <= 15; ++visit) {
-        show(MenuScreen::mainMenu);
+        press("Top bar/Back"); // A visit left at once neither counts nor asks over the next screen.
+        press("Settings");
         runFor(1.6f);
-        if (!findFirst<RateUsScreen>()) continue;
-        asked.push_back(visit);
-        const auto unheld = unheldPicture();
-        pressKey(Key::Escape);
-        EXPECT_TRUE(unheld.expired());
-        runFor(0.2f);
+        EXPECT_FALSE(findFirst<RateUsScreen>());
+        press("Top bar/Back");
+        runFor(1.6f);
+        if (findFirst<RateUsScreen>()) {
+            asked.push_back(visit);
+            const auto unheld = unheldPicture();
+            pressKey(Key::Escape);
+            EXPECT_TRUE(unheld.expired());
+            EXPECT_EQ(shown(), MenuScreen::mainMenu) << "the press closes the window and no more";
+            runFor(0.2f);
+            EXPECT_FALSE(findFirst<RateUsScreen>());
+        }
+        press("Settings");
     }
     EXPECT_THAT(asked, testing::ElementsAre(4, 9, 15));
 }
