@@ -28,13 +28,14 @@ class WeaponManagerStore;
 class GameController final : public Singleton<GameController> {
 public:
     static constexpr int totalMissions = 3;
+    static constexpr int stagesPerMission = 5;
 
     // Missions and stages count from 1.
     int unlockedMissions = 0;
     int unlockedLevels = 0; ///< The furthest stage within `unlockedMissions`.
     int SelectedMission = 1;
     int SelectedLevel = 1;
-    int totalLevels = 5; ///< Stages in a mission.
+    int totalLevels = stagesPerMission; ///< Stages in a mission.
 
     bool canTouch = false; ///< A finger rests on the battle's look area.
     int touchIndex = -1;

@@ -7,6 +7,7 @@
 #include "economy/store/not_enough_panel.h"
 #include "economy/store/store_screen.h"
 #include "economy/store/weapon_shop.h"
+#include "interface/hud/pause_screen.h"
 #include "interface/menus/exit_screen.h"
 #include "interface/menus/main_menu.h"
 #include "interface/menus/mission_selection.h"

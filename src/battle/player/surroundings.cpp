@@ -1,7 +1,7 @@
 #include "battle/player/surroundings.h"
 
-#include "battle/player/varied_sound.h"
 #include "battle/player/walker.h"
+#include "foundation/varied_sound.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/physics/character_controller.h"

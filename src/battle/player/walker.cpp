@@ -1,7 +1,7 @@
 #include "battle/player/walker.h"
 
-#include "battle/player/varied_sound.h"
 #include "battle/player/walker_look.h"
+#include "foundation/varied_sound.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"

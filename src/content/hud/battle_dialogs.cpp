@@ -1,6 +1,7 @@
 #include "content/hud/panels.h"
 #include "economy/store/store_screen.h"
 #include "foundation/sound_controller.h"
+#include "interface/hud/pause_screen.h"
 #include "interface/hud/screen_effects.h"
 #include "interface/hud/ui_controller.h"
 #include "interface/popups/gift.h"

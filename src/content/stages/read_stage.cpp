@@ -6,6 +6,7 @@
 #include "content/stages/stage_reading.h"
 #include "content/stages/stage_things.h"
 #include "content/weapons/gun_list.h"
+#include "foundation/catalogue/stage_number.h"
 #include "platform/core/format.h"
 
 namespace redoubt {
@@ -88,12 +89,10 @@ void readThings(const DataNode& file, StagePlan& stage) {
 
 std::vector<StagePlan> readAllStages() {
     std::vector<StagePlan> stages;
+    // A file named for its stage, read in the order of the names, comes in the order of the campaign.
     for (const DataNode& file : DataNode::loadFolder("stages")) {
-        const int mission = stages.empty() ? 0 : stages.back().mission;
-        const int number = stages.empty() ? 0 : stages.back().number;
-        const StagePlan& stage = stages.emplace_back(readStagePlan(file));
-        file["stage"].require(stage.mission == mission ? stage.number > number : stage.mission > mission,
-                              "expected each stage once, in the order of the files' names");
+        readStageNumber(file);
+        stages.push_back(readStagePlan(file));
     }
     return stages;
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "interface/menus/frame_counter.h"
+#include "foundation/console/frame_counter.h"
 #include "platform/core/log.h"
 #include "platform/input/input_event.h"
 #include "platform/scene/scene_object.h"

@@ -2,7 +2,6 @@
 
 #include "battle/control/game_scene_controller.h"
 #include "battle/control/score_manager.h"
-#include "battle/player/touch_look.h"
 #include "battle/stage/level_organiser.h"
 #include "economy/achievements/achievements_manager.h"
 #include "economy/adverts/ads_manager.h"
@@ -11,7 +10,6 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_controller.h"
 #include "foundation/sound_controller.h"
-#include "interface/hud/sensitivity_slider.h"
 #include "interface/hud/ui_controller.h"
 #include "interface/popups/popup_manager.h"
 #include "interface/results/continue_offer.h"
@@ -54,20 +52,6 @@ void BaseUI::UIClicks(std::string_view action) {
 
 void BaseUI::ShowStore() {
     if (const auto display = findFirst<UIController>()) display->showStore();
-}
-
-void PauseUI::onFirstFrame() {
-    showSensitivity(*sensitivity);
-}
-
-void PauseUI::sensitivityChanged() {
-    storeSensitivity(*sensitivity);
-}
-
-void PauseUI::Resume() {
-    for (const auto& look : findAll<MouseLooking>()) look->setSettingsSensitivity();
-    for (const auto& look : findAll<MouseLookingTPS>()) look->setSettingsSensitivity();
-    UIClicks("Resume");
 }
 
 void LevelCompleteUIController::onAlive() {

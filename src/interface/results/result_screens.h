@@ -18,17 +18,6 @@ public:
     void ShowStore();
 };
 
-class PauseUI final : public BaseUI {
-public:
-    Ref<Slider> sensitivity;
-
-    void sensitivityChanged();
-    void Resume();
-
-private:
-    void onFirstFrame() override;
-};
-
 /// Pays for a won stage and unlocks the next.
 class LevelCompleteUIController final : public BaseUI {
 public:

@@ -124,6 +124,10 @@ const std::string& DataNode::key() const {
     return content_->key;
 }
 
+const std::string& DataNode::fileName() const {
+    return *content_->fileName;
+}
+
 std::vector<DataNode> DataNode::children() const {
     std::vector<DataNode> nodes;
     for (const auto& child : content_->children) nodes.push_back(DataNode(child));

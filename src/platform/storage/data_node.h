@@ -70,6 +70,8 @@ public:
     std::vector<DataNode> entries() const;
     /// The key that this node stands under in its table.
     const std::string& key() const;
+    /// The file that the node was read from, as its faults name it: "data/stages/1-2.yaml".
+    const std::string& fileName() const;
 
     bool has(std::string_view key) const { return find(key).has_value(); }
     std::optional<DataNode> find(std::string_view key) const;

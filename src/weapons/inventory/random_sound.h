@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/player/varied_sound.h"
+#include "foundation/varied_sound.h"
 #include "platform/audio/audio_source.h"
 
 namespace redoubt {

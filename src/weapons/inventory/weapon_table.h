@@ -20,6 +20,8 @@ struct WeaponData {
 };
 
 /// A fixed catalogue of weapon records by slot and id. The guns in the player's hands do not read it.
+/// An older record that is kept as it stands, odd names included (its "Shotguns" slot holds a pistol), for the
+/// callers that look its rows up by these names; a new weapon is not added here.
 struct Weapons {
     enum class wSlotsType { Melee, Shotguns, Assault_Rifle, Sniper_Rifle, Gernade };
 

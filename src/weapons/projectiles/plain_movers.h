@@ -6,7 +6,8 @@
 
 namespace redoubt {
 
-/// Flies straight for three seconds, through the player, and goes back to the pool.
+/// Flies straight for three seconds, through the player, and goes back to the pool. An older mover, kept under
+/// its old name for the templates that name it; the player's bullets are swept by `Damage` and its kin.
 class Bullet_FPsTps final : public Component {
 public:
     float speed = 0.8f;

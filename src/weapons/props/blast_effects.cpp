@@ -1,7 +1,7 @@
 #include "weapons/props/blast_effects.h"
 
-#include "battle/player/varied_sound.h"
 #include "foundation/constants.h"
+#include "foundation/varied_sound.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigid_body.h"

@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <cctype>
+#include <set>
+
 #include "interface/hud/ui_controller.h"
+#include "interface/menus/language.h"
 #include "platform/ui/localisation.h"
 #include "support/battle_test.h"
 #include "support/widget_driver.h"
@@ -6,17 +11,45 @@
 namespace redoubt {
 namespace {
 
+/// Every briefing and message of the shipped stages, in the order of the files.
+std::vector<std::string> stageTexts() {
+    std::vector<std::string> texts;
+    for (const StagePlan& stage : stagePlans()) {
+        texts.push_back(stage.briefing);
+        for (const LocationPlan& location : stage.locations) texts.push_back(location.message);
+        for (const ZonePlan& zone : stage.zones) texts.push_back(zone.message);
+    }
+    std::erase(texts, "");
+    return texts;
+}
+
 class StageTexts : public BattleTest {
 protected:
+    /// A missing phrase is told once for each language, by the test below, and not here again.
     void expectReadable(const std::string& text) {
         ASSERT_TRUE(runUntil([&] { return isShown(text); }, 15)) << text;
-        for (const char* language : {"Chinese", "French", "Russian", "German", "Korean", "Indonesian", "Japanese",
-                                     "Dutch", "Italian", "Turkish", "Spanish", "English"}) {
+        for (const std::string_view language : languages) {
             localisation().switchTo(language);
-            EXPECT_THAT(textFaults(), testing::IsEmpty()) << language;
+            std::vector<std::string> faults = textFaults();
+            std::erase_if(faults, [](const std::string& fault) { return fault.ends_with(" has no phrase"); });
+            EXPECT_THAT(faults, testing::IsEmpty()) << language;
         }
     }
 };
+
+TEST_F(StageTexts, EveryBriefingAndMessageHasAPhraseInEveryLanguage) {
+    for (const std::string_view language : std::span(languages).subspan(1)) {
+        localisation().switchTo(language);
+        std::set<std::string> missing;
+        std::string lines;
+        for (const std::string& text : stageTexts())
+            if (!localisation().find(text) && missing.insert(text).second) lines += format("\"{}\": \"\"\n", text);
+        std::string file(language);
+        std::ranges::transform(file, file.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        EXPECT_THAT(missing, testing::IsEmpty())
+            << format("add these lines to data/phrases/{}.yaml, with their {}:\n{}", file, language, lines);
+    }
+}
 
 TEST_F(StageTexts, EveryBriefingAndMessageFitsInEveryLanguage) {
     screen().size = {1024, 768};

@@ -1,6 +1,6 @@
 #include "content/theme/theme.h"
+#include "foundation/console/frame_counter.h"
 #include "interface/menus/demo_controls.h"
-#include "interface/menus/frame_counter.h"
 #include "interface/menus/language.h"
 #include "interface/menus/promotions.h"
 #include "interface/menus/screen_switcher.h"

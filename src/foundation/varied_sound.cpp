@@ -1,4 +1,4 @@
-#include "battle/player/varied_sound.h"
+#include "foundation/varied_sound.h"
 
 #include "platform/audio/audio_source.h"
 #include "platform/scene/runtime.h"

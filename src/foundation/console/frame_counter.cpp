@@ -1,4 +1,4 @@
-#include "interface/menus/frame_counter.h"
+#include "foundation/console/frame_counter.h"
 
 #include <cmath>
 
