@@ -2,10 +2,11 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
+
+#include "platform/host/private/line_breaks.h"
 
 namespace redoubt {
 namespace {
@@ -19,35 +20,11 @@ bool displayIsNamed() {
     return false;
 }
 
-/// The box is as wide as its longest line, and a long reason would stretch it past a small screen.
-std::string wrapped(std::string_view text) {
-    constexpr std::size_t longestLine = 72;
-    std::string lines;
-    std::size_t length = 0; // of the line being filled
-    for (std::size_t at = 0;;) {
-        const std::size_t end = std::min(text.find_first_of(" \n", at), text.size());
-        const std::string_view word = text.substr(at, end - at);
-        if (length > 0 && length + 1 + word.size() > longestLine) {
-            lines += '\n';
-            length = 0;
-        } else if (length > 0) {
-            lines += ' ';
-            ++length;
-        }
-        lines += word;
-        length += word.size();
-        if (end == text.size()) return lines;
-        if (text[end] == '\n') {
-            lines += '\n';
-            length = 0;
-        }
-        at = end + 1;
-    }
-}
-
 bool showDesktopErrorBox(std::string_view title, std::string_view text) {
+    // The box is as wide as its longest line, and a long reason would stretch it past a small screen.
+    constexpr std::size_t longestLine = 72;
     return displayIsNamed() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(),
-                                                        wrapped(text).c_str(), nullptr) == 0;
+                                                        brokenIntoLines(text, longestLine).c_str(), nullptr) == 0;
 }
 
 ErrorBox& errorBox() {
