@@ -24,6 +24,35 @@ expect_one_line() {
     [ "$(wc -l <"$scratch/output")" = 1 ] || fail "${*:2} should print one line"
 }
 
+# The box that shows a fatal error: a dialog named like the game.
+error_box() {
+    local window
+    for window in $(xdotool search --onlyvisible --maxdepth 1 --class '' 2>/dev/null); do
+        [ "$(xdotool getwindowname "$window" 2>/dev/null)" = Redoubt ] &&
+            xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && echo "$window"
+    done
+}
+
+# expect_error_box PATTERN COMMAND...: a fatal error, which a player who started the game from the desktop sees in a
+# box that holds the program until it is closed, and which a terminal shows as one line.
+expect_error_box() {
+    local pattern=$1 box= && shift
+    timeout 60 "$@" >"$scratch/output" 2>&1 &
+    local ending=$!
+    for _ in $(seq 300); do
+        box=$(error_box)
+        [ -z "$box" ] || break
+        sleep 0.1
+    done
+    [ -n "$box" ] || fail "$* should show its error in a box"
+    sleep 1
+    kill -0 "$ending" 2>/dev/null || fail "$* should wait until its box is closed"
+    xdotool windowfocus "$box" key Return
+    wait "$ending"
+    [ $? = 1 ] && grep -qE "$pattern" "$scratch/output" || fail "$* should end with 1 and say /$pattern/"
+    [ "$(wc -l <"$scratch/output")" = 1 ] || fail "$* should print one line"
+}
+
 # Opens the game, and waits until it holds its save.
 start() {
     "$program" --size 640x360 --data "$1" >"$scratch/output" 2>&1 &
@@ -44,15 +73,15 @@ expect 2 'unknown option "--turbo"' "$program" --turbo
 expect 2 '^Usage' "$program" --size 12by7
 expect 2 'needs a value' "$program" --data
 expect_one_line 'no display' env -u DISPLAY "$program"
-expect_one_line 'OpenGL ES 3.0' env MESA_GLES_VERSION_OVERRIDE=2.0 "$program"
+expect_error_box 'OpenGL ES 3.0' env MESA_GLES_VERSION_OVERRIDE=2.0 "$program"
 
 mkdir -p "$scratch/bare/bin" "$scratch/bare/share/redoubt"
 cp "$program" "$scratch/bare/bin/"
 ln -s "$(realpath "$(dirname "$program")/../share/redoubt/data")" "$scratch/bare/share/redoubt/data"
-expect_one_line 'assets/' "$scratch/bare/bin/redoubt"
+expect_error_box 'assets/' "$scratch/bare/bin/redoubt"
 
 start "$scratch/first"
-expect_one_line 'another|already' "$program" --data "$scratch/first"
+expect_error_box 'another|already' "$program" --data "$scratch/first"
 kill -TERM "$game"
 expect_clean_end SIGTERM
 

@@ -1,3 +1,5 @@
+#include "app/program.h"
+
 #include <iostream>
 #include <random>
 #include <thread>
@@ -5,6 +7,7 @@
 #include "app/command_line.h"
 #include "content/game.h"
 #include "platform/host/desktop_host.h"
+#include "platform/host/error_box.h"
 #include "platform/host/window.h"
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
@@ -81,24 +84,26 @@ void play(const CommandLine& options) {
 }
 
 } // namespace
-} // namespace redoubt
 
-int main(int count, char** words) {
-    using redoubt::CommandLine;
+int runProgram(std::span<char*> words) {
     try {
-        const CommandLine options({words + 1, words + count});
+        const CommandLine options(words);
         if (options.help)
             std::cout << CommandLine::usage;
         else if (options.version)
             std::cout << "Redoubt " REDOUBT_VERSION "\n";
         else
-            redoubt::play(options);
+            play(options);
         return 0;
     } catch (const CommandLine::Mistake& mistake) {
         std::cerr << "redoubt: " << mistake.what() << '\n' << CommandLine::usage;
         return 2;
     } catch (const std::exception& failure) {
-        std::cerr << "redoubt: " << failure.what() << '\n';
+        // Started from the desktop, the game has no terminal to tell why it ends.
+        std::cerr << "redoubt: " << failure.what() << std::endl;
+        showErrorBox("Redoubt", failure.what());
         return 1;
     }
 }
+
+} // namespace redoubt
