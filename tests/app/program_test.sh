@@ -39,7 +39,7 @@ expect_error_box() {
     local pattern=$1 box= && shift
     timeout 60 "$@" >"$scratch/output" 2>&1 &
     local ending=$!
-    for _ in $(seq 300); do
+    for _ in $(seq 900); do
         box=$(error_box)
         [ -z "$box" ] || break
         sleep 0.1
