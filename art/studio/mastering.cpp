@@ -45,8 +45,7 @@ std::vector<double> earWeighted(const Sound& sound) {
     return samples;
 }
 
-} // namespace
-
+/// The loudness of the loudest 400 ms, in LUFS; a loop's last moment runs on into its first.
 float loudestMoment(const std::vector<Sound>& channels, Playback playback) {
     const int window = samplesIn(0.4f), size = std::ranges::max(channels, {}, &Sound::size).size();
     std::vector<double> energy(size);
@@ -64,8 +63,6 @@ float loudestMoment(const std::vector<Sound>& channels, Playback playback) {
     }
     return static_cast<float>(-0.691 + 10 * std::log10(most / window));
 }
-
-namespace {
 
 /// Scales by `gain`, turning down just before each peak that would pass the ceiling and back up after it.
 void amplify(std::vector<Sound>& channels, float gain, Playback playback) {

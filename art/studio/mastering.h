@@ -47,9 +47,6 @@ constexpr float ambience = -31;
 
 enum class Playback { Once, Loop };
 
-/// The loudness of the loudest 400 ms, in LUFS; a loop's last moment runs on into its first.
-float loudestMoment(const std::vector<Sound>& channels, Playback playback);
-
 /// Brings the channels to a loudness, holds their peaks under full scale and, unless they loop, ends them cleanly.
 std::vector<Sound> mastered(std::vector<Sound> channels, float loudness, Playback playback);
 
