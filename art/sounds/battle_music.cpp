@@ -55,7 +55,7 @@ void bake(Oven& oven) {
     score.accompany(pad, 32, theme::chords, "*");
     score.drum(bigDrum, drumSeat, 32, 8, "X.......");
 
-    SoundFolder(oven, "music").saveChannels("battle", loudness::music - 2, score.loop(bar), Playback::Loop);
+    SoundFolder(oven, "music").saveChannels("battle", loudness::battleMusic, score.loop(bar), Playback::Loop);
 }
 
 } // namespace art

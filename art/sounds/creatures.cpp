@@ -35,7 +35,7 @@ void bakePlayer(SoundFolder player) {
     player.save(
         "land", loudness::handling,
         layers({{footstep(0.75f)}, {footstep(0.9f), 0.7f, 0.05f}, {repeated(click(0.7f), 2, 0.05f), 0.2f, 0.06f}}));
-    player.save("hit", loudness::effect + 2, layers({{thud(0.25f, 68)}, {puff(0.06f, 1'100), 0.6f}}).driven(2.5f));
+    player.save("hit", loudness::hit, layers({{thud(0.25f, 68)}, {puff(0.06f, 1'100), 0.6f}}).driven(2.5f));
     player.save("action", loudness::faint, layers({{rustle(0.15f), 0.4f}, {click(0.7f), 1, 0.08f}}));
     player.save("heal", loudness::handling,
                 layers({{slide(0.2f, 1'800, 3'800)}, {click(1.3f), 0.8f, 0.25f}, {puff(0.5f, 5'500), 0.5f, 0.28f}}));

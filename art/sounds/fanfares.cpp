@@ -17,23 +17,33 @@ std::vector<Sound> intro() {
     return score.loop(8);
 }
 
+// The result clips play over the battle music, which goes on under them: they share its key and its 138 beats a
+// minute, hold to open fifths where its chords change under them, and open with a hit that cuts through it.
+constexpr float battleTempo = 138;
+
+/// The theme's opening leap, an octave up on trumpets, climbing to a high D.
 std::vector<Sound> victory() {
-    Score score(126);
-    score.melody({trumpet, {0.3f, 0.15f, 0.5f}}, 0,
-                 "D4:.333 D4:.333 A4:.334 D5:1 Bb4:.667 D5:.333 C5:.667 E5:.333 F#5:3");
-    score.melody({horn, {0.17f, -0.25f, 0.5f}}, 0, "D3+A3:2 Bb2+F3+D4:1 C3+G3+E4:1 D3+A3+F#4+A4:3");
-    score.melody({bass, {0.3f, 0, 0}}, 0, "D2:2 Bb1:1 C2:1 D2:3");
-    score.drum(snareDrum(), {0.22f, 0, 0.4f}, 0, 1, "xooX..x.oxxx");
-    score.drum(warDrum(73), drumSeat, 0, 2, "X...");
-    score.drum(cymbal(), {0.18f, -0.3f, 0.4f}, 1, 1, "X");
+    Score score(battleTempo);
+    score.melody({trumpet, {0.3f, 0.15f, 0.5f}}, 0, "D5:.5 D5:.25 D5:.25 A5:1 G5:.5 A5:.5 | D6:4");
+    score.melody({trumpet, {0.2f, -0.15f, 0.5f}}, 0, "A4:.5 A4:.25 A4:.25 D5:1 C5:.5 D5:.5 | A5:4");
+    score.melody({horn, {0.2f, -0.25f, 0.5f}}, 0, "D3+A3+D4:2 C3+G3+C4:2 | D3+A3+D4:4");
+    score.melody({bass, {0.3f, 0, 0}}, 0, "D2:2 C2:2 | D2:4");
+    score.drum(warDrum(73), drumSeat, 0, 1, "X.......x.x.x.x.");
+    score.drum(snareDrum(), {0.2f, 0, 0.4f}, 0, 1, "x.......xoxoxxxX");
+    score.drum(warDrum(73), drumSeat, 1, 1, "X");
+    score.drum(cymbal(), {0.2f, -0.3f, 0.4f}, 0, 2, "X");
     return score.mix().channels();
 }
 
+/// The theme's falling line in long notes, over the minor chords of its home key, hit by low drums.
 std::vector<Sound> defeat() {
-    Score score(84);
-    score.melody({horn, {0.32f, 0.1f, 0.7f}}, 0, "A4:.75 G4:.25 F4:1 E4:1 D4:2.5");
-    score.melody({strings, {0.16f, -0.25f, 0.7f}}, 0, "D3+F3:1 Bb2+D3:1 A2+C#3:1 D2+A2+F3:2.5");
-    score.drum(warDrum(49), drumSeat, 0, 1, "X..X");
+    Score score(battleTempo);
+    score.melody({horn, {0.32f, 0.1f, 0.7f}}, 0, "A4:2 G4:2 | F4:2 E4:2 | D4:6");
+    score.melody({strings, {0.18f, -0.25f, 0.7f}}, 0, "D3+F3+A3:4 | Bb2+D3+F3:2 A2+C#3+E3:2 | D3+A3:6");
+    score.melody({bass, {0.3f, 0, 0}}, 0, "D2:4 | Bb1:2 A1:2 | D2:6");
+    score.drum(warDrum(49), drumSeat, 0, 2, "X.......");
+    score.drum(warDrum(49), drumSeat, 2, 1, "X");
+    score.drum(cymbal(), {0.16f, 0.3f, 0.5f}, 0, 1, "X");
     return score.mix().channels();
 }
 
@@ -41,9 +51,9 @@ std::vector<Sound> defeat() {
 
 void bake(Oven& oven) {
     SoundFolder music(oven, "music");
-    music.saveChannels("intro", loudness::music, intro(), Playback::Loop);
-    music.saveChannels("victory", loudness::music + 1, victory(), Playback::Once);
-    music.saveChannels("defeat", loudness::music + 1, defeat(), Playback::Once);
+    music.saveChannels("intro", loudness::menuMusic, intro(), Playback::Loop);
+    music.saveChannels("victory", loudness::victory, victory(), Playback::Once);
+    music.saveChannels("defeat", loudness::defeat, defeat(), Playback::Once);
 }
 
 } // namespace art

@@ -72,8 +72,8 @@ void bake(Oven& oven) {
 
     SoundFolder enemies(oven, "enemies");
     for (const Gun& gun : hostile)
-        enemies.save(std::string(gun.name) + "_fire", gun.loudness,
-                     gunshot(gun.report).lowPass(5'500).in({0.8f, 2'500, 2}, 0.25f));
+        enemies.save(std::string(gun.name) + "_fire", gun.loudness + loudness::hostileLift,
+                     gunshot(gun.report).lowPass(5'500).driven(2.5f).in({0.8f, 2'500, 2}, 0.25f));
     enemies.save("rocket_fire", loudness::shot, rocketLaunch(1.25f));
 
     SoundFolder vehicles(oven, "vehicles");

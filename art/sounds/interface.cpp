@@ -37,12 +37,12 @@ void bake(Oven& oven) {
         "gift", loudness::effect,
         layers({{whoosh(0.3f, 2'200), 0.4f}, {chime({"A4", "D5", "E5", "A5", "D6", "F#6"}, 0.055f), 1, 0.12f}}));
     interface.save("star", loudness::effect, layers({{thud(0.16f, 120), 0.8f}, {chime({"A5", "E6"}, 0.03f)}}));
-    interface.save("alert", loudness::shot,
+    interface.save("alert", loudness::alert,
                    layers({{blip(0.18f, 880)},
                            {blip(0.18f, 622), 1, 0.2f},
                            {blip(0.18f, 880), 1, 0.4f},
                            {blip(0.25f, 622), 1, 0.6f}}));
-    interface.save("type_tick", loudness::faint - 5, layers({{click(1.2f)}, {puff(0.025f, 700, 3), 0.7f}}));
+    interface.save("type_tick", loudness::faint, layers({{click(1.2f)}, {puff(0.025f, 700, 3), 0.7f}}));
     interface.save("wheel_tick", loudness::faint, layers({{knock(3)}, {click(), 0.5f}}));
     interface.save("wheel_stop", loudness::effect,
                    layers({{clack(0.7f)}, {chime({"D5", "A5", "D6"}, 0.1f), 0.8f, 0.08f}}));

@@ -37,7 +37,7 @@ void bake(Oven& oven) {
     score.accompany(highPad, 16, theme::bridgeChords, "*");
     score.drum(snare, snareSeat, 23, 1, "oooooooooooooooxxxxxxxX.........");
 
-    SoundFolder(oven, "music").saveChannels("menu", loudness::music, score.loop(24), Playback::Loop);
+    SoundFolder(oven, "music").saveChannels("menu", loudness::menuMusic, score.loop(24), Playback::Loop);
 }
 
 } // namespace art

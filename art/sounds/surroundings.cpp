@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "studio/foley.h"
 #include "studio/mastering.h"
 #include "studio/score.h"
@@ -16,14 +18,23 @@ Sound wind(float lowHz, float highHz, float whistle) {
         .looped(ambienceSeconds);
 }
 
-/// Wind in each ear, with calls scattered near and far.
+float power(const Sound& sound) {
+    double sum = 1e-12;
+    for (const float sample : sound.samples) sum += sample * sample;
+    return static_cast<float>(sum / sound.size());
+}
+
+/// Wind in each ear, with calls scattered near and far, on one side and then the other; and, since a few calls can
+/// still fall more on one side, the ears brought level.
 std::vector<Sound> ambience(const std::function<Sound()>& air, const std::function<Sound()>& call, int calls) {
     Mix mix;
     for (int i = 0; i < calls; ++i)
         mix.add(call().normalised(), (i + between(0, 0.7f)) * ambienceSeconds / calls,
-                {between(0.06f, 0.22f), between(-0.9f, 0.9f), 0.6f});
+                {between(0.06f, 0.22f), (i % 2 == 0 ? -1 : 1) * between(0.2f, 0.9f), 0.6f});
     std::vector<Sound> channels = mix.channels();
     for (Sound& channel : channels) channel = channel.folded(ambienceSeconds).add(air());
+    const float even = std::sqrt(power(channels[0]) * power(channels[1]));
+    for (Sound& channel : channels) channel = channel.gain(std::sqrt(even / power(channel)));
     return channels;
 }
 
@@ -65,9 +76,9 @@ void bakeDoors(SoundFolder doors) {
 
 void bake(Oven& oven) {
     SoundFolder places(oven, "ambience");
-    places.saveChannels("desert", loudness::faint, ambience([] { return wind(220, 620, 0.4f); }, desertCall, 5),
+    places.saveChannels("desert", loudness::ambience, ambience([] { return wind(220, 620, 0.4f); }, desertCall, 5),
                         Playback::Loop);
-    places.saveChannels("highland", loudness::faint, ambience([] { return wind(420, 1'300, 0.08f); }, birdsong, 15),
+    places.saveChannels("highland", loudness::ambience, ambience([] { return wind(420, 1'300, 0.08f); }, birdsong, 15),
                         Playback::Loop);
     bakeVehicles({oven, "vehicles"});
     bakeDoors({oven, "doors"});

@@ -85,7 +85,7 @@ void saveFilm(Oven& oven, const std::string& name, float seconds, std::vector<So
     th_encode_free(encoder);
 
     for (Sound& channel : channels) channel = channel.cut(0, seconds).faded(0, seconds / 6);
-    encodeVorbis(sound, mastered(std::move(channels), loudness::heavyShot, Playback::Once));
+    encodeVorbis(sound, mastered(std::move(channels), loudness::film, Playback::Once));
     writeOgg(oven.output("videos/" + name + ".ogv"), {&picture, &sound});
 }
 

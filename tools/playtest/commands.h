@@ -12,6 +12,10 @@ namespace redoubt {
 /// Plays one stage, which a fighter must win and an idler lose. With a folder, it takes pictures along the way.
 bool playStage(int mission, int stage, Conduct conduct, const std::filesystem::path& shotsFolder, std::uint64_t seed);
 
+/// Plays one stage as `playStage` does, and writes what a player would hear, from the battle's opening to a while
+/// after its result screen, to a WAV file.
+bool listenToStage(int mission, int stage, const std::filesystem::path& file, std::uint64_t seed);
+
 /// From the start scene and an empty save, through the menus and shops, wins every stage.
 bool playCampaign(std::uint64_t seed);
 

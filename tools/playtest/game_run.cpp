@@ -18,9 +18,9 @@ std::chrono::system_clock::time_point steppedWallClock() {
 
 } // namespace
 
-GameRun::GameRun(std::uint64_t seed)
+GameRun::GameRun(std::uint64_t seed, SoundOutput sound)
     : listener_([this](LogKind kind, std::string_view) { errors_ += kind == LogKind::error; }),
-      runtime_({.seed = seed, .wallClock = steppedWallClock, .host = &host_}) {
+      runtime_({.seed = seed, .wallClock = steppedWallClock, .host = &host_, .sound = sound}) {
     installGame();
 }
 

@@ -19,7 +19,7 @@ class GameRun {
 public:
     static constexpr float frame = 1.0f / 30;
 
-    explicit GameRun(std::uint64_t seed);
+    explicit GameRun(std::uint64_t seed, SoundOutput sound = SoundOutput::none);
     ~GameRun();
 
     void step(int frames = 1);

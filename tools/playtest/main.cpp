@@ -12,6 +12,7 @@ namespace {
 constexpr const char* usage = R"(Usage: redoubt-playtest COMMAND [--seed N]
   stage M S [--shots DIR]  play stage S of mission M
   idle M S [--shots DIR]   alert the enemies there, do nothing more, and expect to lose
+  listen M S FILE          play stage S of mission M and record its sound to FILE
   campaign                 play every stage from an empty save, through the menus
   monkey --minutes N       send random input for N minutes of game time
   garble --games N         the same, briefly, in N games whose saves hold absurd values
@@ -66,6 +67,8 @@ bool runCommand(const Arguments& arguments) {
     if (arguments.is("stage", 2, 2, "--shots") || arguments.is("idle", 2, 2, "--shots"))
         return playStage(numberIn<int>(words[1]), numberIn<int>(words[2]),
                          words[0] == "idle" ? Conduct::idles : Conduct::fights, arguments.option("--shots"), seed);
+    if (arguments.is("listen", 3, 3))
+        return listenToStage(numberIn<int>(words[1]), numberIn<int>(words[2]), words[3], seed);
     if (arguments.is("campaign", 0, 0)) return playCampaign(seed);
     if (arguments.is("monkey", 0, 0, "--minutes"))
         return playAtRandom(numberIn<float>(arguments.option("--minutes")), seed);

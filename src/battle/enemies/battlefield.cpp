@@ -59,8 +59,8 @@ void turnTowardPlayer(SceneObject& object, float share) {
     object.setRotation(slerp(object.rotation(), lookRotation(playerRig().position() - object.position()), share));
 }
 
-void soundAt(const SceneObject& object, SoundClip clip) {
-    if (clip && Constants::isSoundOn()) audio().playAt(clip, object.position());
+void soundAt(const SceneObject& object, SoundClip clip, float fullWithin) {
+    if (clip && Constants::isSoundOn()) audio().playAt(clip, object.position(), 1, fullWithin);
 }
 
 SoundClip anyOf(const std::vector<SoundClip>& clips) {

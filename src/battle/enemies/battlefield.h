@@ -27,8 +27,8 @@ void turnToFace(SceneObject& object, Vec3 point);
 /// Turns the object that share of the way to looking at the player's rig.
 void turnTowardPlayer(SceneObject& object, float share);
 
-/// Plays a clip where the object is, if sound is on.
-void soundAt(const SceneObject& object, SoundClip clip);
+/// Plays a clip where the object is, if sound is on; it is heard at full volume within `fullWithin` metres.
+void soundAt(const SceneObject& object, SoundClip clip, float fullWithin = 6);
 /// One drawn at random; the empty clip from an empty list.
 SoundClip anyOf(const std::vector<SoundClip>& clips);
 

@@ -17,6 +17,8 @@ constexpr float rifleAimSeconds = 0.5f;
 constexpr float heavyAimSeconds = 0.8f;
 constexpr float grenadeReadySeconds = 0.2f;
 constexpr float flashSeconds = 0.06f;
+/// A shot carries: nearer than this it is as loud as at the muzzle, and it stays over the music across a street.
+constexpr float shotCarries = 10; // metres
 
 } // namespace
 
@@ -102,7 +104,7 @@ void EnemySoldier::shoot(Vec3 target, Vec3 spread) {
 
 void EnemySoldier::playFireSound() {
     if (dice().whole(0, 2) == 0)
-        soundAt(object(), fireSound);
+        soundAt(object(), fireSound, shotCarries);
     else if (hub().soundController)
         hub().soundController->PlayGivenSound(fireSound);
 }

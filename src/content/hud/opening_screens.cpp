@@ -95,6 +95,9 @@ void addBriefing(SceneObject& parent, UIController& display) {
     image(orders, "", at(anchor::left, {236, 0}, {1, 190}), edge);
     caption(orders, "Your orders", at(anchor::topLeft, {268, -28}, {400, 22}));
     briefing.descriptionText = paragraph(orders, "", inset(268, margin, 40, 60), 28, Align::left);
+    auto& typing = briefing.descriptionText->object().add<typewriter>();
+    typing.playSound = true;
+    typing.shouldStoreLocal = true;
     addBriefingBar(stage, briefing);
 
     briefing.sensitivity = addSensitivity(stage, at(anchor::top, {200 - briefingWidth / 2, -458}, {400, 76}));

@@ -4,7 +4,10 @@
 
 #include "interface/hud/ui_controller.h"
 #include "interface/menus/language.h"
+#include "interface/popups/briefing.h"
+#include "platform/audio/audio.h"
 #include "platform/ui/localisation.h"
+#include "platform/ui/text.h"
 #include "support/battle_test.h"
 #include "support/widget_driver.h"
 
@@ -72,6 +75,21 @@ TEST_F(StageTexts, EveryBriefingAndMessageFitsInEveryLanguage) {
         display.ShowRunTimePopup(message);
         expectReadable(message);
     }
+}
+
+TEST_F(StageTexts, TheBriefingTypesItsOrdersOutWithATickForEachLetter) {
+    openStage(1, 1);
+    const Text& orders = *battle().uiController->descriptionPanel->get<LevelDescriptionPanel>()->descriptionText;
+    const auto ticking = [] {
+        return std::ranges::count(audio().sounding(), "interface/type_tick", &Audio::Sounding::name) > 0;
+    };
+    const std::string& briefing = stagePlans().front().briefing;
+    ASSERT_TRUE(runUntil([&] { return orders.isEnabled() && orders.shownText().size() == 3; }, 5));
+    EXPECT_TRUE(ticking());
+    EXPECT_EQ(orders.shownText(), briefing.substr(0, 3));
+    ASSERT_TRUE(runUntil([&] { return orders.shownText() == briefing; }, 5));
+    runFor(0.5f);
+    EXPECT_FALSE(ticking()) << "the ticks stop with the text";
 }
 
 } // namespace

@@ -138,7 +138,7 @@ void SoundDevice::setListener(Vec3 position, Quat rotation, float volume) {
     alListenerfv(AL_POSITION, &place.x);
     alListenerfv(AL_ORIENTATION, &axes[0].x);
     // Leaves room for a blast on top of gunfire and music, which would otherwise lean on the limiter.
-    constexpr float headroom = 0.7f;
+    constexpr float headroom = 0.62f;
     alListenerf(AL_GAIN, volume * headroom);
 }
 
