@@ -182,8 +182,7 @@ Sound cry(const Cry& shape) {
 Sound speech(const std::string& voice, const std::string& text) {
     constexpr float spokenRate = 16'000;
     constexpr size_t wavHeaderBytes = 44;
-    const std::string command =
-        "flite -voice " + voice + " --setf duration_stretch=0.9 -t \"" + text + "\" -o /dev/stdout";
+    const std::string command = "flite -voice " + voice + " -t \"" + text + "\" -o /dev/stdout";
     FILE* flite = popen(command.c_str(), "r");
     if (!flite) throw std::runtime_error("cannot start flite");
     Sound spoken;
@@ -196,11 +195,17 @@ Sound speech(const std::string& voice, const std::string& text) {
 }
 
 Sound overRadio(const Sound& voice) {
-    const Sound narrow = voice.highPass(380).highPass(380).lowPass(2'900, 1.6f).driven(3.5f).lowPass(3'600);
+    // The band of a good handset: wide enough to keep the consonants, which carry the words, and driven only
+    // lightly, beside the clean voice, so that the grit does not smear them.
+    constexpr float lowestHz = 300, highestHz = 4'500, grit = 0.2f;
+    // The carrier's hiss is kept faint: a steady noise under the words is what makes them hardest to follow.
+    constexpr float hiss = 0.006f;
+    const Sound band = voice.highPass(lowestHz).lowPass(highestHz).highPass(lowestHz);
+    const Sound narrow = layers({{band}, {band.driven(2), grit}});
     return layers({{tone(Wave::Sine, 0.05f, 1'480).faded(0.004f, 0.01f), 0.16f},
                    {narrow, 1, 0.02f},
-                   {noise(narrow.seconds()).bandPass(1'900).faded(0.01f, 0.01f), 0.03f},
-                   {noise(0.11f).bandPass(2'300).faded(0.004f, 0.03f), 0.25f, narrow.seconds() - 0.06f}});
+                   {noise(narrow.seconds()).bandPass(1'900).faded(0.01f, 0.01f), hiss, 0.02f},
+                   {noise(0.11f).bandPass(2'300).faded(0.004f, 0.03f), 0.25f, narrow.seconds() - 0.04f}});
 }
 
 } // namespace art
