@@ -116,14 +116,26 @@ Sound gunshot(const Report& report) {
                           {puff(report.blast * 0.8f, report.blastHz, 2.5f), 0.6f},
                           {thud(report.blast * 1.2f, report.thumpHz), 0.8f}})
                       .driven(report.drive);
+    if (report.body > 0) {
+        const float seconds = report.blast * 1.6f;
+        const Sound blow =
+            tone(Wave::Sine, seconds, Curve::fall(report.thumpHz * 2.4f, report.thumpHz * 0.7f, seconds / 3));
+        close.add(blow.struck(0.0015f).normalised(), 0, report.body);
+    }
+    if (report.ringHz > 0)
+        close.add(ring(report.blast * 2.5f, report.ringHz, {1, 1.51f, 2.26f, 3.1f}).normalised(), 0.002f, 0.3f);
     const Sound rumble = noise(report.tail)
                              .lowPass(Curve::fall(report.blastHz * 2.2f, 260, report.tail * 0.6f))
                              .gain(Curve::wander(0.5f, 1, 16, report.tail))
                              .struck(0.03f);
     const Sound echo = close.lowPass(1'100);
     if (report.actionPitch > 0) close.add(clack(report.actionPitch).normalised(), 0.035f, 0.3f);
-    return layers({{close}, {rumble, 0.2f, 0.02f}, {echo, 0.07f, report.tail * 0.2f}})
-        .in({report.tail, 3'000, 1.4f}, 0.16f);
+    Sound shot = layers({{close}, {rumble, 0.2f, 0.02f}, {echo, 0.07f, report.tail * 0.2f}});
+    if (report.echo > 0)
+        shot.add(close.lowPass(1'600).normalised(), report.echo, 0.25f)
+            .add(close.lowPass(900).normalised(), report.echo * 2.3f, 0.12f);
+    if (report.dullHz > 0) shot = shot.lowPass(report.dullHz).lowPass(report.dullHz * 1.5f);
+    return shot.in({report.tail, 3'000, 1.4f}, 0.16f);
 }
 
 Sound explosion(float size) {
