@@ -186,8 +186,9 @@ TEST_F(GunTest, AShotRingsOnUnderTheNext) {
     hold("Fire1");
     runFor(0.35f);
     EXPECT_GE(ringing(), 3);
-    runFor(2);
-    EXPECT_EQ(ringing(), inHand<Gun>().fireAudioSource->maxOneShots) << "a burst's tails are held to the limit";
+    long most = 0;
+    for (float time = 0; time < 2; time += frame) step(), most = std::max(most, ringing());
+    EXPECT_LE(most, inHand<Gun>().fireAudioSource->maxOneShots) << "a burst's tails are held to the limit";
 }
 
 TEST_F(GunTest, TheBeltShowsItsLastRounds) {
