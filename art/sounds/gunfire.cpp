@@ -12,22 +12,23 @@ struct Gun {
 };
 
 // Each is told from the others by its own mark: the twins' thin ring, the rifle's snap, the machine gun's
-// chug, the sniper's crack and far echo, the shotguns' boom, the blaster's steel, the slug gun's muffled blow.
+// chug, the sniper's crack and far echo, the shotguns' boom, the blaster's steel, the slug gun's muffled blow, and
+// the shield's pistol, heard from behind its plate.
 // clang-format off
 const Gun carried[] = {
     //                                  crack  blastHz blast  thumpHz tail   drive action body   ringHz echo   dullHz
     {"pistol",     loudness::shot,      {0.7f, 1'350,  0.12f, 125,    0.6f,  2.5f, 1.3f,  0,     0,     0,     0}},
     {"akimbo",     loudness::rapidShot, {1.0f, 2'400,  0.06f, 190,    0.4f,  2,    2,     0,     3'300, 0,     0}},
-    {"shield",     loudness::shot,      {0.5f, 1'100,  0.14f, 115,    0.7f,  3,    1.15f, 0,     0,     0,     0}},
+    {"shield",     loudness::shot,      {0.5f, 1'100,  0.14f, 115,    0.6f,  3,    1.15f, 0,     0,     0,     4'500}},
     {"revolver",   loudness::heavyShot, {1.0f, 820,    0.22f, 80,     1.4f,  2,    0,     0.6f,  0,     0,     0}},
-    {"rifle",      loudness::shot,      {1.2f, 1'050,  0.12f, 100,    0.9f,  3,    1,     0,     0,     0,     0}},
-    {"machinegun", loudness::shot,      {0.8f, 650,    0.11f, 85,     0.8f,  4,    0.7f,  0.3f,  0,     0,     0}},
+    {"rifle",      loudness::shot,      {1.4f, 1'250,  0.12f, 105,    0.9f,  3.5f, 1,     0,     0,     0,     0}},
+    {"machinegun", loudness::shot,      {0.8f, 560,    0.11f, 80,     0.8f,  4,    0.7f,  0.45f, 0,     0,     0}},
     {"minigun",    loudness::rapidShot, {0.7f, 1'400,  0.05f, 130,    0.4f,  5,    0,     0,     0,     0,     0}},
-    {"shotgun",    loudness::heavyShot, {0.3f, 600,    0.3f,  66,     1.3f,  2.2f, 0,     0.5f,  0,     0,     0}},
+    {"shotgun",    loudness::heavyShot, {0.3f, 680,    0.3f,  66,     1.3f,  2.2f, 0,     0.5f,  0,     0,     0}},
     {"blaster",    loudness::heavyShot, {0.2f, 680,    0.2f,  70,     0.8f,  2.5f, 0,     0.5f,  1'250, 0,     0}},
     {"slugger",    loudness::heavyShot, {0,    380,    0.4f,  50,     1.6f,  2,    0,     0.7f,  0,     0,     1'800}},
     {"sniper",     loudness::heavyShot, {2.0f, 900,    0.16f, 58,     2.4f,  2,    0,     0.6f,  0,     0.32f, 0}},
-    {"thumper",    loudness::heavyShot, {0.3f, 450,    0.36f, 48,     1.6f,  1.8f, 0,     1,     230,   0,     0}},
+    {"thumper",    loudness::heavyShot, {0.3f, 400,    0.36f, 48,     1.6f,  1.8f, 0,     1,     230,   0,     0}},
 };
 // clang-format on
 
