@@ -11,24 +11,29 @@ struct Gun {
     Report report;
 };
 
+// Each is told from the others by its own mark: the twins' thin ring, the rifle's snap, the machine gun's
+// chug, the sniper's crack and far echo, the shotguns' boom, the blaster's steel, the slug gun's muffled blow, and
+// the shield's pistol, heard from behind its plate.
 // clang-format off
 const Gun carried[] = {
-    //                                  crack  blastHz blast  thumpHz tail   drive action
-    {"pistol",     loudness::shot,      {0.7f, 1'350,  0.13f, 125,    0.7f,  3,    1.3f}},
-    {"akimbo",     loudness::rapidShot, {0.9f, 1'750,  0.10f, 150,    0.55f, 2.5f, 1.5f}},
-    {"shield",     loudness::shot,      {0.5f, 1'050,  0.15f, 110,    0.7f,  3.5f, 1.15f}},
-    {"revolver",   loudness::heavyShot, {1.0f, 820,    0.25f, 88,     1.4f,  4.5f, 0}},
-    {"smg",        loudness::rapidShot, {0.4f, 1'550,  0.08f, 140,    0.45f, 2.5f, 1.7f}},
-    {"rifle",      loudness::shot,      {1.0f, 950,    0.14f, 98,     0.9f,  4,    1}},
-    {"machinegun", loudness::shot,      {0.8f, 680,    0.17f, 76,     1.0f,  4.5f, 0.75f}},
-    {"minigun",    loudness::rapidShot, {0.6f, 800,    0.075f, 105,   0.5f,  6,    0}},
-    {"shotgun",    loudness::heavyShot, {0.5f, 560,    0.30f, 68,     1.2f,  5,    0}},
-    {"blaster",    loudness::heavyShot, {0.8f, 700,    0.26f, 60,     1.1f,  6.5f, 0}},
-    {"slugger",    loudness::heavyShot, {0.4f, 420,    0.38f, 54,     1.5f,  6,    0}},
-    {"sniper",     loudness::heavyShot, {1.5f, 760,    0.28f, 62,     2.2f,  5,    0}},
+    //                                  crack  blastHz blast  thumpHz tail   drive action body   ringHz echo   dullHz
+    {"pistol",     loudness::shot,      {0.7f, 1'350,  0.12f, 125,    0.6f,  2.5f, 1.3f,  0,     0,     0,     0}},
+    {"akimbo",     loudness::rapidShot, {1.0f, 2'400,  0.06f, 190,    0.4f,  2,    2,     0,     3'300, 0,     0}},
+    {"shield",     loudness::shot,      {0.5f, 1'100,  0.14f, 115,    0.6f,  3,    1.15f, 0,     0,     0,     4'500}},
+    {"revolver",   loudness::heavyShot, {1.0f, 820,    0.22f, 80,     1.4f,  2,    0,     0.6f,  0,     0,     0}},
+    {"rifle",      loudness::shot,      {1.4f, 1'250,  0.12f, 105,    0.9f,  3.5f, 1,     0,     0,     0,     0}},
+    {"machinegun", loudness::shot,      {0.8f, 560,    0.11f, 80,     0.8f,  4,    0.7f,  0.45f, 0,     0,     0}},
+    {"minigun",    loudness::rapidShot, {0.7f, 1'400,  0.05f, 130,    0.4f,  5,    0,     0,     0,     0,     0}},
+    {"shotgun",    loudness::heavyShot, {0.3f, 680,    0.3f,  66,     1.3f,  2.2f, 0,     0.5f,  0,     0,     0}},
+    {"blaster",    loudness::heavyShot, {0.2f, 680,    0.2f,  70,     0.8f,  2.5f, 0,     0.5f,  1'250, 0,     0}},
+    {"slugger",    loudness::heavyShot, {0,    380,    0.4f,  50,     1.6f,  2,    0,     0.7f,  0,     0,     1'800}},
+    {"sniper",     loudness::heavyShot, {2.0f, 900,    0.16f, 58,     2.4f,  2,    0,     0.6f,  0,     0.32f, 0}},
+    {"thumper",    loudness::heavyShot, {0.3f, 400,    0.36f, 48,     1.6f,  1.8f, 0,     1,     230,   0,     0}},
 };
+// clang-format on
 
 // Thinner and with more of the land in them than the player's, so that the two are told apart.
+// clang-format off
 const Gun hostile[] = {
     {"pistol",     loudness::rapidShot, {0.5f, 1'500,  0.09f, 190,    0.8f,  2,    0}},
     {"smg",        loudness::rapidShot, {0.4f, 1'800,  0.07f, 210,    0.6f,  2,    0}},
@@ -46,11 +51,6 @@ Sound bowstring(float hz, float snap) {
                    {whoosh(0.25f, 2'800), 0.45f, 0.01f}});
 }
 
-Sound grenadeLauncher() {
-    const Sound tube = tone(Wave::Sine, 0.24f, Curve::fall(420, 130, 0.1f)).struck();
-    return layers({{tube}, {puff(0.2f, 330, 7), 0.8f}, {gunshot({0.1f, 500, 0.09f, 70, 0.6f, 2}), 0.55f}});
-}
-
 Sound pulse() {
     const Sound zap = tone(Wave::Saw, 0.22f, Curve::fall(2'600, 160, 0.12f)).pulsed(170, 0.7f).lowPass(5'000).struck();
     return layers({{zap.in({0.6f}, 0.3f)}, {gunshot({0.3f, 1'200, 0.08f, 80, 0.5f}), 0.8f}});
@@ -61,7 +61,6 @@ Sound pulse() {
 void bake(Oven& oven) {
     SoundFolder guns(oven, "guns");
     for (const Gun& gun : carried) guns.save(std::string(gun.name) + "_fire", gun.loudness, gunshot(gun.report));
-    guns.save("thumper_fire", loudness::shot, grenadeLauncher());
     guns.save("pulser_fire", loudness::rapidShot, pulse());
     guns.save("bow_fire", loudness::effect, bowstring(98, 0.05f));
     guns.save("crossbow_fire", loudness::effect, bowstring(147, 0.9f));

@@ -116,14 +116,26 @@ Sound gunshot(const Report& report) {
                           {puff(report.blast * 0.8f, report.blastHz, 2.5f), 0.6f},
                           {thud(report.blast * 1.2f, report.thumpHz), 0.8f}})
                       .driven(report.drive);
+    if (report.body > 0) {
+        const float seconds = report.blast * 1.6f;
+        const Sound blow =
+            tone(Wave::Sine, seconds, Curve::fall(report.thumpHz * 2.4f, report.thumpHz * 0.7f, seconds / 3));
+        close.add(blow.struck(0.0015f).normalised(), 0, report.body);
+    }
+    if (report.ringHz > 0)
+        close.add(ring(report.blast * 2.5f, report.ringHz, {1, 1.51f, 2.26f, 3.1f}).normalised(), 0.002f, 0.3f);
     const Sound rumble = noise(report.tail)
                              .lowPass(Curve::fall(report.blastHz * 2.2f, 260, report.tail * 0.6f))
                              .gain(Curve::wander(0.5f, 1, 16, report.tail))
                              .struck(0.03f);
     const Sound echo = close.lowPass(1'100);
     if (report.actionPitch > 0) close.add(clack(report.actionPitch).normalised(), 0.035f, 0.3f);
-    return layers({{close}, {rumble, 0.2f, 0.02f}, {echo, 0.07f, report.tail * 0.2f}})
-        .in({report.tail, 3'000, 1.4f}, 0.16f);
+    Sound shot = layers({{close}, {rumble, 0.2f, 0.02f}, {echo, 0.07f, report.tail * 0.2f}});
+    if (report.echo > 0)
+        shot.add(close.lowPass(1'600).normalised(), report.echo, 0.25f)
+            .add(close.lowPass(900).normalised(), report.echo * 2.3f, 0.12f);
+    if (report.dullHz > 0) shot = shot.lowPass(report.dullHz).lowPass(report.dullHz * 1.5f);
+    return shot.in({report.tail, 3'000, 1.4f}, 0.16f);
 }
 
 Sound explosion(float size) {
@@ -182,8 +194,7 @@ Sound cry(const Cry& shape) {
 Sound speech(const std::string& voice, const std::string& text) {
     constexpr float spokenRate = 16'000;
     constexpr size_t wavHeaderBytes = 44;
-    const std::string command =
-        "flite -voice " + voice + " --setf duration_stretch=0.9 -t \"" + text + "\" -o /dev/stdout";
+    const std::string command = "flite -voice " + voice + " -t \"" + text + "\" -o /dev/stdout";
     FILE* flite = popen(command.c_str(), "r");
     if (!flite) throw std::runtime_error("cannot start flite");
     Sound spoken;
@@ -196,11 +207,17 @@ Sound speech(const std::string& voice, const std::string& text) {
 }
 
 Sound overRadio(const Sound& voice) {
-    const Sound narrow = voice.highPass(380).highPass(380).lowPass(2'900, 1.6f).driven(3.5f).lowPass(3'600);
+    // The band of a good handset: wide enough to keep the consonants, which carry the words, and driven only
+    // lightly, beside the clean voice, so that the grit does not smear them.
+    constexpr float lowestHz = 300, highestHz = 4'500, grit = 0.2f;
+    // The carrier's hiss is kept faint: a steady noise under the words is what makes them hardest to follow.
+    constexpr float hiss = 0.006f;
+    const Sound band = voice.highPass(lowestHz).lowPass(highestHz).highPass(lowestHz);
+    const Sound narrow = layers({{band}, {band.driven(2), grit}});
     return layers({{tone(Wave::Sine, 0.05f, 1'480).faded(0.004f, 0.01f), 0.16f},
                    {narrow, 1, 0.02f},
-                   {noise(narrow.seconds()).bandPass(1'900).faded(0.01f, 0.01f), 0.03f},
-                   {noise(0.11f).bandPass(2'300).faded(0.004f, 0.03f), 0.25f, narrow.seconds() - 0.06f}});
+                   {noise(narrow.seconds()).bandPass(1'900).faded(0.01f, 0.01f), hiss, 0.02f},
+                   {noise(0.11f).bandPass(2'300).faded(0.004f, 0.03f), 0.25f, narrow.seconds() - 0.04f}});
 }
 
 } // namespace art

@@ -41,6 +41,10 @@ struct Report {
     float tail = 0.9f;     // seconds
     float drive = 3;       // how harsh it is
     float actionPitch = 0; // of the action cycling; 0 for none
+    float body = 0;        // strength of a low blow kept out of the drive, so that it stays round and deep
+    float ringHz = 0;      // of steel that rings with the shot; 0 for none
+    float echo = 0;        // seconds until a far wall answers; 0 for none
+    float dullHz = 0;      // above which a muffled report has nothing; 0 for none
 };
 Sound gunshot(const Report& report);
 /// `size` 1 is a grenade.

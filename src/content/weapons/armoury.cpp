@@ -38,6 +38,14 @@ SceneObject& WeaponBench::addHiddenEffect(std::string_view name, std::string_vie
     return copy;
 }
 
+AudioSource& WeaponBench::addFireSource() const {
+    // Enough for the tails of a machine gun's burst; older ones have fallen well below the newest by then.
+    constexpr int ringingShots = 6;
+    auto& source = object_.add<AudioSource>();
+    source.maxOneShots = ringingShots;
+    return source;
+}
+
 void WeaponBench::fit(HeldWeapon& weapon, const Armoury& armoury, std::string_view readySound) const {
     weapon.normalposition = positionFor("hipEye");
     weapon.retractPos = weapon.normalposition + lowered;
@@ -48,7 +56,7 @@ void WeaponBench::fit(HeldWeapon& weapon, const Armoury& armoury, std::string_vi
     weapon.weaponnormalFOV = weaponFieldOfView;
 
     weapon.myAudioSource = object_.add<AudioSource>();
-    weapon.fireAudioSource = object_.add<AudioSource>();
+    weapon.fireAudioSource = addFireSource();
     weapon.readySound = SoundClip(readySound);
     weapon.readyAnim = clip("ready");
 

@@ -41,6 +41,8 @@ public:
     /// The same, switched off.
     SceneObject& addHiddenEffect(std::string_view name, std::string_view at, float scale = 1) const;
 
+    /// A source for a weapon's shots, on which each one rings out under those that follow it.
+    AudioSource& addFireSource() const;
     /// Fills in what every held weapon needs, but for the clip that puts it away.
     void fit(HeldWeapon& weapon, const Armoury& armoury, std::string_view readySound) const;
     /// The same for one with a clip and a reserve, whose clips are "hide" and "fire".

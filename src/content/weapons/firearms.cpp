@@ -230,7 +230,7 @@ void buildAkimbo(const WeaponBench& bench, const Armoury& armoury) {
     gun.runYrotation = 0;
     gun.pistols = {{{gun.fireAudioSource, bench.clip("fire"), ejectionPort(bench, "port1"),
                      bench.addHiddenEffect("muzzle_flash", "muzzle1", smallFlash), addSmoke(bench, "muzzle1")},
-                    {bench.object().add<AudioSource>(), bench.clip("fire2"), ejectionPort(bench, "port2", 52),
+                    {bench.addFireSource(), bench.clip("fire2"), ejectionPort(bench, "port2", 52),
                      bench.addHiddenEffect("muzzle_flash", "muzzle2", smallFlash), addSmoke(bench, "muzzle2")}}};
 }
 

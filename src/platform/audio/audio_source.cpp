@@ -25,9 +25,17 @@ void AudioSource::play(SoundClip newClip, float newPitch) {
     play();
 }
 
-void AudioSource::playOneShot(SoundClip sound, float volumeScale) {
-    if (object().isActive() && isEnabled())
-        mixer().begin({.clip = sound, .source = *this, .isOneShot = true, .volumeScale = volumeScale});
+void AudioSource::playOneShot(SoundClip sound, float volumeScale, float pitchScale) {
+    if (!object().isActive() || !isEnabled()) return;
+    if (maxOneShots > 0) {
+        // The mixer keeps its voices in the order they began, so the first found are the oldest.
+        auto sounding = std::ranges::count_if(
+            mixer().voices, [&](const Voice& voice) { return voice.isOneShot && voice.soundsOn(*this); });
+        for (Voice& voice : mixer().voices)
+            if (sounding >= maxOneShots && voice.isOneShot && voice.soundsOn(*this)) voice.end(), --sounding;
+    }
+    mixer().begin(
+        {.clip = sound, .source = *this, .isOneShot = true, .volumeScale = volumeScale, .pitchScale = pitchScale});
 }
 
 void AudioSource::pause() {

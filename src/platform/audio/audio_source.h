@@ -21,6 +21,8 @@ public:
     /// Metres within which it is at full volume, and beyond which it gets no quieter.
     float minDistance = 6;
     float maxDistance = 300;
+    /// How many one-shots may sound at once; the oldest fades to make room for another. 0 is no limit.
+    int maxOneShots = 0;
 
     AudioSource() = default;
     explicit AudioSource(SoundClip clip) : clip(clip) {}
@@ -29,7 +31,8 @@ public:
     void play();
     /// The same after setting the clip and the pitch.
     void play(SoundClip newClip, float newPitch);
-    void playOneShot(SoundClip sound, float volumeScale = 1);
+    /// Plays over whatever sounds. `pitchScale` is this one-shot's own, multiplied by `pitch`.
+    void playOneShot(SoundClip sound, float volumeScale = 1, float pitchScale = 1);
     void pause();
     /// Ends the clip and the one-shots.
     void stop();

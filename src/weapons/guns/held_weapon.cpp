@@ -154,7 +154,8 @@ void HeldWeapon::crossFadeClip(const AnimationClip& clip, float clipSpeed) {
 }
 
 void HeldWeapon::playFireSound(SoundClip sound, float lowestPitch, float pitchRange) {
-    fireAudioSource->play(sound, lowestPitch + pitchRange * dice().fraction());
+    // Over the shots before, so that a burst's tails run on into one another instead of being cut.
+    fireAudioSource->playOneShot(sound, 1, lowestPitch + pitchRange * dice().fraction());
 }
 
 void HeldWeapon::keepFireSoundLooping(SoundClip sound) {

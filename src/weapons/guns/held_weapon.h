@@ -83,7 +83,7 @@ protected:
     void playClip(const AnimationClip& clip, float clipSpeed);
     void crossFadeClip(const AnimationClip& clip, float clipSpeed);
     void playSound(SoundClip sound) { myAudioSource->play(sound, 1); }
-    /// On the fire source, at a pitch drawn from `lowestPitch` up.
+    /// On the fire source, over what it already plays, at a pitch drawn from `lowestPitch` up.
     void playFireSound(SoundClip sound, float lowestPitch = 0.9f, float pitchRange = 0.1f);
     /// Starts a loop on the fire source unless that is sounding.
     void keepFireSoundLooping(SoundClip sound);

@@ -53,6 +53,18 @@ TEST_F(AudioTest, AClipLastsItsLengthOverItsPitchWithOrWithoutADevice) {
         }
 }
 
+TEST_F(AudioTest, OneShotsSoundTogetherUpToTheSourcesLimitEachAtItsOwnPitch) {
+    AudioSource& source = spawn<AudioSource>();
+    source.maxOneShots = 3;
+    const SoundClip shot("guns/rifle_reload");
+    for (const float pitch : {1, 1, 1, 1, 2}) source.playOneShot(shot, 1, pitch);
+    EXPECT_EQ(audio().sounding().size(), 3u) << "the two oldest made room";
+    int frames = 0;
+    for (; audio().sounding().size() == 3 && frames < 1000; ++frames) step();
+    EXPECT_EQ(frames, std::ceil(shot.length() / 2 / frame)) << "the newest goes at twice the speed";
+    EXPECT_EQ(audio().sounding().size(), 2u);
+}
+
 TEST_F(AudioTest, WhatEndsASoundAndWhatDoesNot) {
     AudioSource& source = play("vehicles/rotor", true);
     runFor(10);

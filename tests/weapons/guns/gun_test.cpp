@@ -1,4 +1,5 @@
 #include "battle/player/walker.h"
+#include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
@@ -175,6 +176,19 @@ TEST_F(GunTest, DrawingTwinPistolsSilencesBoth) {
     for (const akimboShooter::Pistol& pistol : twins.pistols) pistol.fireAudioSource->play(twins.fireSound, 1);
     twins.doNormal();
     for (const akimboShooter::Pistol& pistol : twins.pistols) EXPECT_FALSE(pistol.fireAudioSource->isPlaying());
+}
+
+TEST_F(GunTest, AShotRingsOnUnderTheNext) {
+    arm("machinegun", 50, 0);
+    const auto ringing = [] {
+        return std::ranges::count(audio().sounding(), "guns/machinegun_fire", &Audio::Sounding::name);
+    };
+    hold("Fire1");
+    runFor(0.35f);
+    EXPECT_GE(ringing(), 3);
+    long most = 0;
+    for (float time = 0; time < 2; time += frame) step(), most = std::max(most, ringing());
+    EXPECT_LE(most, inHand<Gun>().fireAudioSource->maxOneShots) << "a burst's tails are held to the limit";
 }
 
 TEST_F(GunTest, TheBeltShowsItsLastRounds) {

@@ -24,7 +24,7 @@ Ref<SceneObject> ears() {
 ChannelSettings Voice::currentSettings() const {
     if (!source || state == State::fading) return settings;
     return {.volume = source->volume * volumeScale,
-            .pitch = source->pitch,
+            .pitch = source->pitch * pitchScale,
             .loop = source->loop && !isOneShot && state == State::playing,
             .position = source->spatial ? std::optional(source->object().position()) : std::nullopt,
             .minDistance = source->minDistance,
@@ -58,7 +58,7 @@ void Mixer::update() {
         if (voice.state != Voice::State::playing || voice.isPaused) continue;
 
         const double length = voice.clip.length();
-        voice.elapsed += realFrameTime() * (voice.source ? std::max(voice.source->pitch, 0.f) : 1);
+        voice.elapsed += realFrameTime() * voice.pitch();
         if (voice.elapsed < length - timeTolerance) continue;
         if (!voice.isOneShot && voice.source->loop)
             voice.elapsed = std::fmod(voice.elapsed, length);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct Voice {
     Ref<AudioSource> source; ///< Empty for a sound played at a point.
     bool isOneShot = false;
     float volumeScale = 1;
+    float pitchScale = 1;
     ChannelSettings settings;
     State state = State::playing;
     bool isPaused = false;
@@ -32,6 +34,7 @@ struct Voice {
     bool soundsOn(const AudioSource& other) const { return source.get() == &other && isLive(); }
     ChannelSettings currentSettings() const;
     void end() { state = State::fading; }
+    float pitch() const { return source ? std::max(source->pitch * pitchScale, 0.f) : 1; }
 };
 
 /// Every voice of the run.
