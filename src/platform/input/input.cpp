@@ -153,6 +153,10 @@ bool Input::keyPressed(Key key) const {
     return keys_[indexOf(key)].pressed;
 }
 
+void Input::spendKeyPress(Key key) {
+    keys_[indexOf(key)].pressed = false;
+}
+
 bool Input::keyReleased(Key key) const {
     return keys_[indexOf(key)].released;
 }

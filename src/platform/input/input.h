@@ -40,6 +40,9 @@ public:
     bool keyHeld(Key key) const;
     bool keyPressed(Key key) const;
     bool keyReleased(Key key) const;
+    /// The control that took a key press has spent it: for the rest of the frame the key no longer reads as pressed,
+    /// so that one press makes one step.
+    void spendKeyPress(Key key);
 
     /// Where the free pointer is. While it is captured, widgets ignore it and the mouse buttons.
     glm::vec2 pointerPosition() const { return pointer_; }

@@ -185,6 +185,19 @@ TEST_F(MenusTest, SettingsAndLanguageTakeEffectAndOutlastTheRun) {
     EXPECT_TRUE(isMusicPlaying());
 }
 
+TEST_F(MenusTest, EscapeClosesAnOpenListAndOnlyThat) {
+    openMenu();
+    press("Settings");
+    runFor(0.3f);
+    press("Language");
+    ASSERT_TRUE(findFirst<SettingsUIController>()->dropdown->isOpen());
+    pressKey(Key::Escape);
+    EXPECT_FALSE(findFirst<SettingsUIController>()->dropdown->isOpen());
+    EXPECT_EQ(shown(), MenuScreen::settings);
+    pressKey(Key::Escape);
+    EXPECT_EQ(shown(), MenuScreen::mainMenu);
+}
+
 TEST_F(MenusTest, FreeCashIsPaidOnlyForAWatchedVideo) {
     openMenu();
     const int before = hub().storeManager->GetTotalCashCount();
