@@ -191,7 +191,9 @@ TEST_F(MenusTest, EscapeClosesAnOpenListAndOnlyThat) {
     runFor(0.3f);
     press("Language");
     ASSERT_TRUE(findFirst<SettingsUIController>()->dropdown->isOpen());
+    host.calls.clear();
     pressKey(Key::Escape);
+    EXPECT_THAT(host.calls, Contains("OutGame 0")) << "the host hears every Escape";
     EXPECT_FALSE(findFirst<SettingsUIController>()->dropdown->isOpen());
     EXPECT_EQ(shown(), MenuScreen::settings);
     pressKey(Key::Escape);
