@@ -80,6 +80,17 @@ cp "$program" "$scratch/bare/bin/"
 ln -s "$(realpath "$(dirname "$program")/../share/redoubt/data")" "$scratch/bare/share/redoubt/data"
 expect_error_box 'assets/' "$scratch/bare/bin/redoubt"
 
+# No window manager answers here, and a full-screen window must still cover the screen.
+"$program" --fullscreen --data "$scratch/whole" >"$scratch/output" 2>&1 &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game") || fail "no full-screen window opened"
+sleep 1
+read -r width height < <(xdotool getdisplaygeometry)
+xdotool getwindowgeometry --shell "$window" | grep -qzE "X=0.Y=0.WIDTH=$width.HEIGHT=$height" ||
+    fail "a full-screen window should cover the screen of $width x $height: $(xdotool getwindowgeometry "$window")"
+kill -TERM "$game"
+expect_clean_end "a full-screen game"
+
 start "$scratch/first"
 expect_error_box 'another|already' "$program" --data "$scratch/first"
 kill -TERM "$game"

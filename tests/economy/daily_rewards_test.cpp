@@ -11,6 +11,7 @@
 #include "economy/daily/prize_wheel.h"
 #include "economy/economy_test.h"
 #include "foundation/catalogue/qz_map.h"
+#include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 
 namespace redoubt {
@@ -185,6 +186,22 @@ TEST_F(DailyRewards, ThePointerStopsOnThePrizeAndAWonSpinCanBeUsedAtOnce) {
     EXPECT_NEAR(wheel().Arrow->localAngles().z, 135, 0.01f);
     EXPECT_TRUE(isShown("X 1"));
     EXPECT_TRUE(canPress("Spin"));
+}
+
+TEST_F(DailyRewards, ThePrizeMessageHidesTheWheelsWordsUnderIt) {
+    open(MenuScreen::prizeWheel);
+    press("Spin");
+    ASSERT_TRUE(runUntil([] { return findFirst<DailyLoginUIController>()->rewardPanel->isActive(); }, 30));
+    const auto& parts = findFirst<DailyLoginUIController>()->rewardPanel->children();
+    const auto window = std::ranges::find(parts, std::string("Panel"), &SceneObject::name);
+    ASSERT_NE(window, parts.end());
+    const SceneObject& panel = **window;
+    const auto face = std::ranges::find_if(panel.children(), [](const SceneObject* part) {
+        const auto image = part->get<Image>();
+        return image && image->picture == Picture("ui/panel");
+    });
+    ASSERT_NE(face, panel.children().end());
+    EXPECT_EQ((*face)->get<Image>()->color.a, 1) << "the heading of the wheel shows through the message";
 }
 
 TEST_F(DailyRewards, ASpinThatIsCutShortStillWinsOnce) {

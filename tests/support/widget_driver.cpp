@@ -19,13 +19,6 @@ void sendAndStep(const InputEvent& event) {
     runtime().step(1.0f / 30);
 }
 
-bool leavesScreen(const Text& text) {
-    if (text.object().getInParents<Clip>()) return false;
-    const Rect box = text.widget().frame().bounds();
-    return box.x < -1 || box.y < -1 || box.x + box.width > screen().size.x + 1 ||
-           box.y + box.height > screen().size.y + 1;
-}
-
 } // namespace
 
 void press(std::string_view control) {
@@ -69,19 +62,6 @@ bool canPress(std::string_view control) {
 
 bool isShown(std::string_view text) {
     return std::ranges::count(visibleTexts(), text, &Text::text) + std::ranges::count(gui().texts(), text) > 0;
-}
-
-std::vector<std::string> textFaults() {
-    std::vector<std::string> faults;
-    for (const Text* text : visibleTexts()) {
-        const char* fault = text->lacksPhrase()   ? "has no phrase"
-                            : text->lacksGlyph()  ? "lacks a glyph"
-                            : text->overflows()   ? "overflows"
-                            : leavesScreen(*text) ? "leaves the screen"
-                                                  : nullptr;
-        if (fault) faults.push_back(format("\"{}\" {}", text->shownText(), fault));
-    }
-    return faults;
 }
 
 } // namespace redoubt

@@ -6,6 +6,7 @@
 
 #include "platform/core/math.h"
 #include "platform/input/input_event.h"
+#include "platform/ui/interface.h" // textFaults, for the tests of screens
 
 // Works the widgets as a player does, through real input events. Each call steps the frames that it needs.
 namespace redoubt {
@@ -21,7 +22,5 @@ void pressKey(Key key);
 bool canPress(std::string_view control);
 /// Whether a widget or the immediate-mode pass shows exactly this text, which is given in English.
 bool isShown(std::string_view text);
-/// A line for each text on show that overflows its box, leaves the screen, or lacks a glyph or a phrase.
-std::vector<std::string> textFaults();
 
 } // namespace redoubt

@@ -36,7 +36,9 @@ bool measureStage(int mission, int stage, std::uint64_t seed);
 /// Only the time to draw the town's street.
 bool measureStreet(std::uint64_t seed);
 
-/// Draws every exhibit whose name holds `filter`.
-bool drawGallery(const std::filesystem::path& folder, const std::string& filter, std::uint64_t seed);
+/// Draws every exhibit whose name holds `filter`, in its own languages or in that one, or in "all" in turn. Fails
+/// where a text on show lacks its phrase, is set too small, or leaves its place.
+bool drawGallery(const std::filesystem::path& folder, const std::string& filter, const std::string& language,
+                 std::uint64_t seed);
 
 } // namespace redoubt

@@ -67,17 +67,19 @@ private:
         tab.add<Button>().clicked.connect(store_, &StoreUIController::MainScreenitemClicked, page);
         store_.selectedPanel[page] = addHighlight(tab);
         store_.storeScreens[page] = addWidget(body_, name + " page", inset(tabWidth + margin, 0, 0, 0));
-        icon(tab, picture, at(anchor::left, {12, 0}, {68, 68}));
-        return heading(tab, std::move(name), inset(92, 0, 12, 0), 23, Align::left);
+        icon(tab, picture, at(anchor::left, {10, 0}, {60, 60}));
+        return heading(tab, std::move(name), inset(titleIndent, 0, 10, 0), 23, Align::left);
     }
 
     static Text& addStock(Text& tabTitle) {
         SceneObject& tab = *tabTitle.object().parent();
-        tabTitle.widget().place(inset(92, 42, 12, 14));
-        caption(tab, "In stock", at(anchor::bottomLeft, {92, 16}, {104, 26}));
+        tabTitle.widget().place(inset(titleIndent, 42, 10, 14));
+        caption(tab, "In stock", at(anchor::bottomLeft, {titleIndent, 16}, {104, 26}));
         return heading(tab, "0", at(anchor::bottomRight, {-16, 14}, {52, 30}), 26, Align::right, amber);
     }
 
+    /// Leaves the longer names of the tabs, such as "Trousses de soins", room at their full size or nearly.
+    static constexpr float titleIndent = 78;
     static inline const Placement stand = centredAt(anchor::left, {200, 0}, {290, 290});
     static inline const Placement namePlace = at(anchor::topLeft, {410, -28}, {426, 48});
     static inline const Placement actionPlace = at(anchor::bottomRight, {-28, 28}, {236, 62});

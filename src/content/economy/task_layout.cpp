@@ -46,7 +46,7 @@ List& addTab(const ShopScreen& screen, TaskPanelUI& tabs, const std::string& nam
     tab.add<Button>().clicked.connect(tabs, &TaskPanelUI::setSelectedBtn, index);
     tabs.selectedPanel.emplace_back(addHighlight(tab));
     icon(tab, emblem, at(anchor::left, {18, 0}, {32, 32}), amber);
-    heading(tab, name, inset(60, 0, 16, 0), 26);
+    heading(tab, name, inset(58, 0, 10, 0), 26);
 
     SceneObject& page = addWidget(screen.body, name + " page");
     page.setActive(false);

@@ -66,6 +66,10 @@ SceneObject& addWarning(SceneObject& parent, std::string words, float depth) {
     return sign;
 }
 
+/// How far down from the top a warning stands: below the message banner (93 to 157 units down) and the notices that
+/// drop in under it (to 228).
+constexpr float warningDepth = 262;
+
 } // namespace
 
 void addWoundOverlays(SceneObject& parent, UIController& display) {
@@ -82,7 +86,7 @@ void addStatus(SceneObject& parent, UIController& display, TaughtControls& taugh
     addHealth(parent, display);
     taught.progress = addProgress(parent, display);
     addShotBadge(parent, display);
-    display.dangerAlert = hidden(addWarning(parent, "Danger", 96));
+    display.dangerAlert = hidden(addWarning(parent, "Danger", warningDepth));
 }
 
 void addBanner(SceneObject& parent, UIController& display) {
@@ -111,7 +115,7 @@ void addAirStrikeOverlay(SceneObject& effect) {
     SceneObject& overlay = effect.addChild("Air strike overlay");
     overlay.add<Canvas>(-1);
     image(overlay, "ui/vignette", inset(), faded(rgb(0xff7a2e), 0.4f));
-    addWarning(overlay, "Air strike inbound", 142);
+    addWarning(overlay, "Air strike inbound", warningDepth + 50);
 }
 
 } // namespace redoubt

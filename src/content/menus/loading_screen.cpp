@@ -10,8 +10,9 @@ namespace {
 class Covering final : public Component {
     void onFrame() override {
         const Vec2 shape = object().get<Image>()->picture.size(), room = frameOf(object().parent().get()).size;
-        // A wide screen loses more of the ground than of the title.
-        object().get<Widget>()->place(at({0.5f, 0.72f}, {}, shape * std::max(room.x / shape.x, room.y / shape.y)));
+        // A wide screen loses more of the ground than of the title, and one as narrow as 4:3 more of the right than
+        // of the left, so that the soldier at the left stays whole and the title too.
+        object().get<Widget>()->place(at({0.3f, 0.72f}, {}, shape * std::max(room.x / shape.x, room.y / shape.y)));
     }
 };
 
@@ -27,7 +28,8 @@ void addControlsGuide(SceneObject& screen) {
                                                                {"Jump", "Jump"},
                                                                {"Grenade", "ThrowGrenade"},
                                                                {"Medical pack", "MediPack"}};
-    const Vec2 cell{116, 76};
+    // Tall enough for a name on two lines, such as "Сменить оружие".
+    const Vec2 cell{116, 88};
 
     SceneObject& guide =
         theme::card(screen, "Controls", at(anchor::bottom, {0, 20}, {cell.x * (std::size(buttons) + 1) + 28, cell.y}),
@@ -37,7 +39,7 @@ void addControlsGuide(SceneObject& screen) {
     int count = 0;
     const auto addCell = [&](const char* action) -> SceneObject& {
         SceneObject& entry = addWidget(guide, action, alongLeft(cell.x, 14 + cell.x * count++));
-        theme::paragraph(entry, action, alongBottom(36, 3, 3), 15, Align::centre, theme::muted);
+        theme::paragraph(entry, action, alongBottom(40, 8, 3), 15, Align::top, theme::muted);
         return entry;
     };
 

@@ -39,14 +39,14 @@ void addColumn(SceneObject& panel, MainMenuUIController& menu) {
 
 /// The rewards and links along the bottom right, from the corner inwards.
 void addTiles(SceneObject& panel, MainMenuUIController& menu) {
-    const Vec2 size{132, 124};
+    const Vec2 size{144, 124}; // Wide enough for "Bonus del giorno" at nearly full size.
     float right = -theme::margin;
     const auto tile = [&](const char* text, const char* picture) -> Button& {
         const Placement place =
             at(anchor::bottomRight, {std::exchange(right, right - size.x - 12), theme::margin}, size);
         SceneObject& card = theme::card(panel, text, place, theme::faded(theme::slate, 0.94f));
         theme::icon(card, picture, at(anchor::top, {0, -12}, {84, 70}));
-        theme::heading(card, text, alongBottom(28, 8, 8), 18);
+        theme::heading(card, text, alongBottom(28, 8, 6), 18);
         return card.add<Button>();
     };
 

@@ -96,7 +96,8 @@ SceneObject& panel(SceneObject& parent, std::string name, const Placement& place
     SceneObject& root = addWidget(parent, std::move(name), place);
     root.add<Blocker>();
     framed(image(root, "ui/shadow", inset(-26, -34, -26, -18), {0, 0, 0, 0.55f}), 0.45f, 50);
-    framed(image(root, "ui/panel", inset(), faded(Color(1), 0.97f)), 1.f / 3, 32);
+    // Opaque: a panel over a screen hides what is under it.
+    framed(image(root, "ui/panel", inset()), 1.f / 3, 32);
     return root;
 }
 

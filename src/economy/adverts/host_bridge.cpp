@@ -16,7 +16,8 @@ void Android_Vantor_Ads::onAlive() {
 }
 
 void Android_Vantor_Ads::onFrame() {
-    if (input().keyPressed(Key::Escape)) host().OutGame(0);
+    // Whatever the screen does with the key.
+    if (input().keyWentDown(Key::Escape)) host().OutGame(0);
 }
 
 void Android_Vantor_Ads::onMessage(const Message& message) {

@@ -17,6 +17,14 @@
 namespace redoubt {
 namespace {
 
+/// Where a full-screen window lies. The window manager makes a window full-screen; on an X server without one, nobody
+/// would, so the window is made as large as the screen from the start.
+SDL_Rect wholeScreen(int display) {
+    SDL_Rect whole{0, 0, 1280, 720};
+    SDL_GetDisplayBounds(display, &whole);
+    return whole;
+}
+
 constexpr glm::ivec2 smallestWindow{640, 360};
 /// In bytes: from this size on, a block is mapped on its own. glibc starts at 128 KiB and then raises the bar; at
 /// 128 KiB for good, mapping and unmapping the blocks that a frame takes and frees cost a tenth of its time.
@@ -203,9 +211,12 @@ Window::Window(const std::string& title, glm::ivec2 size, Mode mode) {
     askForContext();
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (mode == Mode::fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    handles_->window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    SDL_Rect place{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), size.x, size.y};
+    if (mode == Mode::fullScreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        place = wholeScreen(0);
+    }
+    handles_->window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (handles_->window) handles_->context = SDL_GL_CreateContext(handles_->window);
     if (!handles_->context) fail("OpenGL ES 3.0 is not available");
     releaseStartingCode();
@@ -231,8 +242,16 @@ bool Window::minimised() const {
 }
 
 void Window::change(glm::ivec2 size, bool fullScreen) {
-    SDL_SetWindowFullscreen(handles_->window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_SetWindowSize(handles_->window, size.x, size.y);
+    SDL_Window* window = handles_->window;
+    if (!fullScreen) {
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowSize(window, size.x, size.y);
+        return;
+    }
+    const SDL_Rect whole = wholeScreen(std::max(SDL_GetWindowDisplayIndex(window), 0));
+    SDL_SetWindowPosition(window, whole.x, whole.y);
+    SDL_SetWindowSize(window, whole.w, whole.h);
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 bool Window::pumpEvents(Input& input) {

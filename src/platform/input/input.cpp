@@ -150,6 +150,15 @@ bool Input::keyHeld(Key key) const {
 }
 
 bool Input::keyPressed(Key key) const {
+    const Switch& state = keys_[indexOf(key)];
+    return state.pressed && !state.spent;
+}
+
+void Input::spendKeyPress(Key key) {
+    keys_[indexOf(key)].spent = true;
+}
+
+bool Input::keyWentDown(Key key) const {
     return keys_[indexOf(key)].pressed;
 }
 

@@ -40,6 +40,11 @@ public:
     bool keyHeld(Key key) const;
     bool keyPressed(Key key) const;
     bool keyReleased(Key key) const;
+    /// The control that took a key press has spent it: for the rest of the frame the key no longer reads as pressed,
+    /// so that one press makes one step.
+    void spendKeyPress(Key key);
+    /// Whether the key went down in this frame, spent or not.
+    bool keyWentDown(Key key) const;
 
     /// Where the free pointer is. While it is captured, widgets ignore it and the mouse buttons.
     glm::vec2 pointerPosition() const { return pointer_; }
@@ -84,9 +89,10 @@ private:
         bool held = false;
         bool pressed = false;
         bool released = false;
+        bool spent = false;
 
         void set(bool down);
-        void settle() { pressed = released = false; }
+        void settle() { pressed = released = spent = false; }
     };
 
     struct Button {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,5 +22,9 @@ std::optional<Vec2> pointOfControl(std::string_view name);
 std::vector<Vec2> reachableControls();
 /// Every text that is drawn on the screen now, in drawing order.
 std::vector<Text*> visibleTexts();
+/// What a player would trip over in the texts on show, one line each: words with no phrase in the language or a glyph
+/// that no font has, words set below `smallestShare` of their size or too large for their rectangle even so, and words
+/// that leave the screen or cross the edge of the framed shape that they are drawn on.
+std::vector<std::string> textFaults(float smallestShare = 0.8f);
 
 } // namespace redoubt

@@ -52,6 +52,22 @@ bool Text::overflows() const {
     return setting(widget().extent()).layout.overflows;
 }
 
+float Text::drawnSize() const {
+    return setting(widget().extent()).layout.size;
+}
+
+Rect Text::drawnArea() const {
+    const WidgetFrame frame = widget().frame();
+    const Vec2 box = frame.size, words = setting(box).layout.extent;
+    const Vec2 share(float(int(style_.align) % 3) / 2, float(int(style_.align) / 3) / 2);
+    // Alignment runs from the top down, and the frame's y from the bottom up.
+    const Vec2 corner((box.x - words.x) * share.x, (box.y - words.y) * (1 - share.y));
+    WidgetFrame area = frame;
+    area.origin = frame.toScreen(corner);
+    area.size = words;
+    return area.bounds();
+}
+
 bool Text::lacksGlyph() const {
     return setting(widget().extent()).layout.lacksGlyph;
 }

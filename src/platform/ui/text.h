@@ -32,6 +32,10 @@ public:
     Vec2 extent() const;
     /// Whether the words leave the rectangle even at their smallest size.
     bool overflows() const;
+    /// The size that the words are set at, after shrinking to fit.
+    float drawnSize() const;
+    /// Where the words lie on the screen, in pixels.
+    Rect drawnArea() const;
     bool lacksGlyph() const;
     bool lacksPhrase() const;
 

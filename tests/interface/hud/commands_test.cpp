@@ -7,6 +7,7 @@
 #include "interface/menus/screen_switcher.h"
 #include "interface/menus/settings_screen.h"
 #include "interface/popups/message_banner.h"
+#include "interface/popups/popup_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/interface.h"
@@ -306,6 +307,23 @@ TEST_F(Display, TheDangerSoundRepeatsUntilOneCallEndsEveryAlert) {
     display().HideDangerAlert();
     runFor(3.5f);
     EXPECT_FALSE(isAlertHeard() || display().dangerAlert->isActive());
+}
+
+TEST_F(Display, NoBannerCoversAWarning) {
+    startBattle();
+    display().ShowRunTimePopup("Clear the main street");
+    hub().uiPopUpManager->ShowPopUp("MediumPopUp", {.description = "Location Cleared", .screenStayTime = 3});
+    hub().uiPopUpManager->ShowPopUp("SmallPopUp", {.description = "Gun unlocked", .screenStayTime = 3});
+    display().ShowDangerAlert();
+    runFor(1);
+    const Rect warning = display().dangerAlert->get<Widget>()->frame().bounds();
+    for (const auto& banner :
+         {display().runtimePopUp->topBar->frame().bounds(), findByName("MediumPopUp")->get<Widget>()->frame().bounds(),
+          findByName("SmallPopUp")->get<Widget>()->frame().bounds()}) {
+        EXPECT_TRUE(warning.y + warning.height <= banner.y || banner.y + banner.height <= warning.y)
+            << "the warning spans " << warning.y << " to " << warning.y + warning.height << ", a banner " << banner.y
+            << " to " << banner.y + banner.height;
+    }
 }
 
 TEST_F(Display, TheOlderStoreHandsTheBattleBackWithItsMissilesCounted) {

@@ -220,6 +220,21 @@ TEST_F(MenusTest, SettingsAndLanguageTakeEffectAndOutlastTheRun) {
     EXPECT_TRUE(isMusicPlaying());
 }
 
+TEST_F(MenusTest, EscapeClosesAnOpenListAndOnlyThat) {
+    openMenu();
+    press("Settings");
+    runFor(0.3f);
+    press("Language");
+    ASSERT_TRUE(findFirst<SettingsUIController>()->dropdown->isOpen());
+    host.calls.clear();
+    pressKey(Key::Escape);
+    EXPECT_THAT(host.calls, Contains("OutGame 0")) << "the host hears every Escape";
+    EXPECT_FALSE(findFirst<SettingsUIController>()->dropdown->isOpen());
+    EXPECT_EQ(shown(), MenuScreen::settings);
+    pressKey(Key::Escape);
+    EXPECT_EQ(shown(), MenuScreen::mainMenu);
+}
+
 TEST_F(MenusTest, FreeCashIsPaidOnlyForAWatchedVideo) {
     openMenu();
     const int before = hub().storeManager->GetTotalCashCount();

@@ -74,6 +74,23 @@ TEST_F(Widgets, KeepTheirCornersAndProportionsOnAnyScreen) {
     }
 }
 
+TEST_F(Widgets, TextFaultsNameWordsSetTooSmallOrAcrossTheEdgeOfTheirPlate) {
+    show([](SceneObject& canvas) {
+        SceneObject& card = theme::card(canvas, "Card", centred({300, 60}, {0, 200}));
+        theme::label(card, "Well inside", inset(12));
+        theme::label(canvas, "A label squeezed into a narrow place", centred({200, 30}));
+        SceneObject& small = theme::card(canvas, "Small card", centred({100, 40}, {0, -200}));
+        theme::label(small, "Over its edge", at(anchor::left, {20, 0}, {200, 30}), 20, Align::left);
+        // A backdrop over a plate: what stands on the backdrop is not held to the plate's edges.
+        theme::card(canvas, "Covered card", centred({100, 40}, {300, 0}));
+        theme::label(theme::backdrop(canvas, "Veil"), "On the veil", centred({400, 30}, {300, 0}));
+    });
+    const auto faults = textFaults();
+    ASSERT_EQ(faults.size(), 2u) << testing::PrintToString(faults);
+    EXPECT_THAT(faults[0], testing::StartsWith("\"A label squeezed into a narrow place\" shrinks too far to fit"));
+    EXPECT_THAT(faults[1], testing::StartsWith("\"Over its edge\" crosses the edge of its plate"));
+}
+
 TEST_F(Widgets, TurnAndScaleWithTheirParent) {
     Ref<Widget> child;
     show([&](SceneObject& root) {

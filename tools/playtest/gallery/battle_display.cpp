@@ -89,7 +89,7 @@ void showVictory(Studio& studio) {
     studio.save("opening");
     waitFor(studio, "Complete/Next");
     studio.save("rewards");
-    localisation().switchTo("Japanese");
+    if (studio.language().empty()) localisation().switchTo("Japanese");
     studio.resize(1680, 720);
     studio.step();
     studio.save("rewards-wide");

@@ -1,8 +1,14 @@
 #include "playtest/gallery/gallery.h"
 
+#include <algorithm>
+#include <cctype>
 #include <iostream>
 
+#include "interface/menus/language.h"
 #include "platform/core/error.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/interface.h"
+#include "platform/ui/localisation.h"
 #include "playtest/commands.h"
 
 namespace redoubt {
@@ -32,9 +38,16 @@ Bitmap layOut(const std::vector<Bitmap>& frames) {
     return sheet;
 }
 
+std::string inLowerCase(std::string_view name) {
+    std::string lower(name);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return char(std::tolower(letter)); });
+    return lower;
+}
+
 /// One exhibit that fails leaves the others to be drawn.
-bool drawExhibit(const Exhibits::value_type& exhibit, const std::filesystem::path& folder, std::uint64_t seed) {
-    Studio studio(folder / exhibit.first, seed);
+bool drawExhibit(const Exhibits::value_type& exhibit, const std::filesystem::path& folder, const std::string& language,
+                 std::uint64_t seed) {
+    Studio studio(folder / exhibit.first, seed, language);
     try {
         exhibit.second(studio);
         studio.finish();
@@ -50,18 +63,37 @@ GalleryWing::GalleryWing(void (*list)(Exhibits&)) {
     wings().push_back(list);
 }
 
-bool drawGallery(const std::filesystem::path& folder, const std::string& filter, std::uint64_t seed) {
+bool drawGallery(const std::filesystem::path& folder, const std::string& filter, const std::string& language,
+                 std::uint64_t seed) {
+    std::vector<std::string> wanted;
+    if (language == "all") wanted.assign(languages.begin(), languages.end());
+    for (const auto name : languages) {
+        if (inLowerCase(name) == inLowerCase(language)) wanted.emplace_back(name);
+    }
+    if (!language.empty() && wanted.empty()) throw FatalError(format("No language is called \"{}\"", language));
+
     Exhibits exhibits;
     for (const auto list : wings()) list(exhibits);
     std::erase_if(exhibits, [&](const auto& exhibit) { return exhibit.first.find(filter) == std::string::npos; });
     if (exhibits.empty()) throw FatalError(format("No exhibit's name holds \"{}\"", filter));
 
     bool faultless = true;
-    for (const auto& exhibit : exhibits) faultless &= drawExhibit(exhibit, folder, seed);
+    if (wanted.empty()) {
+        for (const auto& exhibit : exhibits) faultless &= drawExhibit(exhibit, folder, {}, seed);
+    }
+    for (const std::string& name : wanted) {
+        for (const auto& exhibit : exhibits) faultless &= drawExhibit(exhibit, folder / inLowerCase(name), name, seed);
+    }
     return faultless;
 }
 
-Studio::Studio(std::filesystem::path stem, std::uint64_t seed) : GameRun(seed), stem_(std::move(stem)) {}
+Studio::Studio(std::filesystem::path stem, std::uint64_t seed, std::string language)
+    : GameRun(seed), stem_(std::move(stem)), language_(std::move(language)) {
+    if (language_.empty()) return;
+    prefs().setString("Language", language_);
+    prefs().setInt("DDValue", int(std::ranges::find(languages, language_) - languages.begin()));
+    localisation().switchTo(language_);
+}
 
 void Studio::resize(int width, int height) {
     screen().size = {width, height};
@@ -111,6 +143,9 @@ SceneObject& Studio::addGround(float height) {
 
 void Studio::snap() {
     sheet_.push_back(capture());
+    for (std::string& fault : textFaults()) {
+        if (faults_.insert(fault).second) logError("{}: {}", stem_.string(), fault);
+    }
 }
 
 void Studio::snapStrip(int frames, float interval) {

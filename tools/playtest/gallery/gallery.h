@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/render/camera.h"
@@ -14,7 +15,11 @@ namespace redoubt {
 /// A fresh run of the game, in an empty scene, in which one exhibit is set up and photographed.
 class Studio : public GameRun {
 public:
-    Studio(std::filesystem::path stem, std::uint64_t seed);
+    /// With a language, every screen is shown in it, however the exhibit would choose.
+    Studio(std::filesystem::path stem, std::uint64_t seed, std::string language = {});
+
+    /// The language that every screen must be shown in; empty when the exhibit may choose.
+    const std::string& language() const { return language_; }
 
     /// Of the pictures from now on; 1280 x 720 at first. Widgets follow it in the next step.
     void resize(int width, int height);
@@ -29,7 +34,8 @@ public:
     /// Level, sandy ground to the horizon.
     SceneObject& addGround(float height = 0);
 
-    /// Adds the screen as it is now to the sheet, whose frames are laid out in rows.
+    /// Adds the screen as it is now to the sheet, whose frames are laid out in rows. Logs an error for each text
+    /// on show that a player would trip over, once in an exhibit.
     void snap();
     /// So many frames, that many seconds apart.
     void snapStrip(int frames, float interval);
@@ -40,6 +46,8 @@ public:
 
 private:
     std::filesystem::path stem_;
+    std::string language_;
+    std::set<std::string> faults_;
     std::vector<Bitmap> sheet_;
     bool saved_ = false;
     Ref<Camera> camera_;

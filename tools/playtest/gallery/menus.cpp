@@ -18,18 +18,24 @@ struct Viewing {
 };
 const Viewing viewings[] = {{"", 0, {1280, 720}}, {"russian-4x3", 3, {1024, 768}}, {"japanese-21x9", 7, {1680, 720}}};
 
-/// Opens the menu of a player in the middle of the second mission, once for each viewing.
+/// Opens the menu of a player in the middle of the second mission, once for each viewing; in the studio's language at
+/// each size when it has one.
 void showMenu(Studio& studio, const std::function<void()>& open) {
     prefs().setString("unlockedMissions", "2_3");
     for (const Viewing& viewing : viewings) {
         studio.resize(viewing.size.x, viewing.size.y);
-        prefs().setInt("DDValue", viewing.language);
-        prefs().setString("Language", languages[viewing.language]);
+        std::string suffix = viewing.suffix;
+        if (studio.language().empty()) {
+            prefs().setInt("DDValue", viewing.language);
+            prefs().setString("Language", languages[viewing.language]);
+        } else if (!suffix.empty()) {
+            suffix = suffix.substr(suffix.find('-') + 1);
+        }
         scenes().load("MainMenuNew");
         studio.runFor(2);
         open();
         studio.runFor(3);
-        studio.save(viewing.suffix);
+        studio.save(suffix);
     }
 }
 
@@ -55,6 +61,11 @@ void showStart(Studio& studio) {
     studio.save("intro");
     studio.runFor(6);
     studio.save("loading");
+    studio.resize(1024, 768);
+    scenes().load(0);
+    studio.runFor(0.7f);
+    studio.snapStrip(4, 1.3f);
+    studio.save("intro-4x3");
 }
 
 void showHouseAdvert(Studio& studio) {

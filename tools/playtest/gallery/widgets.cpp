@@ -1,4 +1,5 @@
 #include "content/theme/theme.h"
+#include "platform/scene/find.h"
 #include "playtest/gallery/gallery.h"
 
 namespace redoubt {
@@ -66,6 +67,8 @@ void showSheet(Studio& studio) {
         addWriting(sheet);
         addControls(sheet);
     });
+    // The sheet's words are samples of the look, the same in every language.
+    for (const auto& text : findAll<Text>()) text->setTranslatedText(text->text());
     studio.save();
     for (const auto& [suffix, size] : {std::pair{"small", glm::ivec2(800, 480)}, {"large", {2560, 1080}}}) {
         studio.resize(size.x, size.y);

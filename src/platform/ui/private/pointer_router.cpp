@@ -122,7 +122,12 @@ void PointerRouter::routeKeys(const TargetMap& targets) {
         if (button) button->releaseKeyIfUp();
     }
     for (const auto& button : pressed) {
-        if (button && button->isActive()) button->pressByKey();
+        if (!button || !button->isActive()) continue;
+        const bool byKey = button->key && input().keyPressed(*button->key);
+        button->pressByKey();
+        // What the screens read of the key later in the frame must not take a second step, such as leaving the
+        // screen whose list the key has just closed.
+        if (byKey) input().spendKeyPress(*button->key);
     }
 }
 
