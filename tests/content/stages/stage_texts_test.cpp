@@ -34,7 +34,8 @@ protected:
         for (const std::string_view language : languages) {
             localisation().switchTo(language);
             std::vector<std::string> faults = textFaults();
-            std::erase_if(faults, [](const std::string& fault) { return fault.ends_with(" has no phrase"); });
+            std::erase_if(
+                faults, [](const std::string& fault) { return fault.find("\" has no phrase (") != std::string::npos; });
             EXPECT_THAT(faults, testing::IsEmpty()) << language;
         }
     }
