@@ -75,7 +75,7 @@ Routine StartUp::checkVersion() {
         showFilesDone();
         chkFile();
     }
-    logInfo("vdfv {}", request.text());
+    logInfo("vdfv {}", escaped(request.text()));
 }
 
 Routine StartUp::installUpdate() {
@@ -98,7 +98,7 @@ Routine StartUp::downloadCatalogue() {
     co_await waitFor(&request, "");
     if (Utils::JsonSerializer::Decode(request.text()).as<JsonTable>()) {
         const std::string path = getPath(fileName) + ".txt";
-        logInfo("vdfv {}", request.text());
+        logInfo("vdfv {}", escaped(request.text()));
         if (fileExists(path)) logInfo("Exist");
         MissionReader::Instance().ReadFromResources(request.text());
         // The catalogue is in use either way, and a failure has been logged.
