@@ -81,6 +81,11 @@ HttpRequest::HttpRequest(const std::string& url, HttpLimits limits) : transfer_(
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, mostRedirections);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!limits.authorities.empty()) {
+        curl_blob authorities{limits.authorities.data(), limits.authorities.size(), CURL_BLOB_COPY};
+        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &authorities);
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    }
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.time.count()));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Without this, abandoning a request waits for its name look-up to end.

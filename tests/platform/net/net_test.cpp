@@ -61,6 +61,24 @@ TEST(Http, AFailureGivesAReasonAndNoText) {
     }
 }
 
+TEST(Http, AFetchBegunOverHttpsIsNeverRedirectedToHttp) {
+    LoopbackServer secure(LoopbackServer::Kind::https), plain;
+    const HttpLimits trusting{.authorities = secure.authority()};
+    const LogListener quiet([](LogKind, std::string_view) {}, LogListener::Stderr::takeOver);
+    const struct {
+        std::string to, text, error;
+    } redirections[] = {
+        {secure.serve("/kept", {"secret"}), "secret", ""},
+        {plain.serve("/exposed", {"secret"}), "", "protocol"},
+    };
+    for (const auto& [to, text, error] : redirections) {
+        HttpRequest request(secure.serve("/away", {.status = 302, .header = "Location: " + to}), trusting);
+        finish(request);
+        EXPECT_EQ(request.text(), text) << to;
+        EXPECT_THAT(request.error(), HasSubstr(error)) << to;
+    }
+}
+
 TEST(Http, AFailureIsLoggedOnceWithItsAddressAndWhy) {
     LoopbackServer server;
     std::vector<std::string> warnings;
