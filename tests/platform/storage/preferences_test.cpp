@@ -21,36 +21,30 @@ using testing::HasSubstr;
 using testing::Optional;
 using testing::ThrowsMessage;
 
-/// While it exists no file can grow, as on a full disk.
-class FullDisk {
+/// While it exists the process may have none of a resource.
+class NoneOf {
 public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before_);
+    explicit NoneOf(int resource) : resource_(resource) {
+        getrlimit(resource_, &before_);
         const rlimit none{0, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
+        setrlimit(resource_, &none);
     }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
+    NoneOf(const NoneOf&) = delete;
+    NoneOf& operator=(const NoneOf&) = delete;
+    ~NoneOf() { setrlimit(resource_, &before_); }
 
 private:
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    int resource_;
     rlimit before_{};
 };
 
-/// While it exists no file can be opened.
-class NoFreeDescriptors {
-public:
-    NoFreeDescriptors() {
-        getrlimit(RLIMIT_NOFILE, &before_);
-        const rlimit none{0, before_.rlim_max};
-        setrlimit(RLIMIT_NOFILE, &none);
-    }
-    ~NoFreeDescriptors() { setrlimit(RLIMIT_NOFILE, &before_); }
-
-private:
-    rlimit before_{};
+/// While it exists no file can grow, as on a full disk.
+class FullDisk {
+    struct QuietSignal {
+        void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        ~QuietSignal() { std::signal(SIGXFSZ, handler); }
+    } quiet_;
+    NoneOf growth_{RLIMIT_FSIZE};
 };
 
 /// Renames that a process lives through before it stops, as if killed; none is counted while it is 0.
@@ -204,7 +198,7 @@ TEST_F(Saving, AFolderThatCannotBeLockedStopsTheStart) {
     };
     fs::create_directories(folder);
     {
-        const NoFreeDescriptors none;
+        const NoneOf descriptors(RLIMIT_NOFILE);
         refused();
     }
     if (geteuid() == 0) return;
