@@ -72,7 +72,7 @@ Routine SplashLoadingManager::download(std::string address) {
     if (request.failed()) {
         readAfterFailure();
     } else {
-        logInfo("QZ :: {}", escaped(request.text()));
+        logInfo("QZ :: {}", escaped(request.text(), loggedBytes));
         // Showing a large document, and reading it, each take a good part of a frame.
         co_await nextFrame();
         if (checkFromLocalRepo)

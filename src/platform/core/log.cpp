@@ -38,7 +38,7 @@ std::string escaped(std::string_view bytes) {
     for (std::size_t at = 0; at < bytes.size();) {
         const std::string_view rest = bytes.substr(at);
         if (const std::size_t length = rest[0] == '\\' ? 0 : printableSequence(rest)) {
-            line.append(rest.data(), length);
+            line += rest.substr(0, length);
             at += length;
             continue;
         }
@@ -53,6 +53,11 @@ std::string escaped(std::string_view bytes) {
         }
     }
     return line;
+}
+
+std::string escaped(std::string_view bytes, std::size_t most) {
+    if (bytes.size() <= most) return escaped(bytes);
+    return format("{}... and {} bytes more", escaped(bytes.substr(0, most)), bytes.size() - most);
 }
 
 void logLine(LogKind kind, std::string_view line) {

@@ -102,6 +102,11 @@ TEST(Log, BytesFromOutsideAreEscapedAndPrintableTextKept) {
         {std::string_view("\0", 1), R"(\x00)"},
     };
     for (const auto& [bytes, line] : texts) EXPECT_EQ(escaped(bytes), line);
+    EXPECT_EQ(escaped("\x1b"
+                      "bcdef",
+                      3),
+              R"(\x1Bbc... and 3 bytes more)");
+    EXPECT_EQ(escaped("abc", 3), "abc");
 }
 
 TEST(Xml, ReadsTheRootAndTheTextOfItsChildren) {
