@@ -197,10 +197,18 @@ TEST_F(Saving, AFolderThatCannotBeLockedStopsTheStart) {
         EXPECT_THAT([&] { Preferences{folder}; }, ThrowsMessage<SaveError>(HasSubstr("cannot be locked")));
     };
     fs::create_directories(folder);
+    std::exception_ptr refusal;
     {
+        // The sanitizers need descriptors of their own to look at an object, so it is looked at later.
         const NoneOf descriptors(RLIMIT_NOFILE);
-        refused();
+        try {
+            Preferences{folder};
+        } catch (...) {
+            refusal = std::current_exception();
+        }
     }
+    ASSERT_TRUE(refusal) << "the start went on";
+    EXPECT_THAT([&] { std::rethrow_exception(refusal); }, ThrowsMessage<SaveError>(HasSubstr("cannot be locked")));
     if (geteuid() == 0) return;
     fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
     refused();
