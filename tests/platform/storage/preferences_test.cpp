@@ -171,7 +171,7 @@ TEST_F(Saving, SettingASaveAsideLosesNothingWhereverItIsStopped) {
         const pid_t starter = fork();
         if (starter == 0) {
             renamesToLive = renames;
-            Preferences{folder};
+            const Preferences started(folder);
             _exit(1);
         }
         int status = 0;
@@ -202,7 +202,7 @@ TEST_F(Saving, AFolderThatCannotBeLockedStopsTheStart) {
         // The sanitizers need descriptors of their own to look at an object, so it is looked at later.
         const NoneOf descriptors(RLIMIT_NOFILE);
         try {
-            Preferences{folder};
+            const Preferences started(folder);
         } catch (...) {
             refusal = std::current_exception();
         }
@@ -311,6 +311,7 @@ TEST_F(Saving, AFileIsReplacedWholeOrNotAtAll) {
 /// Stands in for the C library's, so that a test can stop a process after any rename.
 extern "C" int rename(const char* from, const char* to) noexcept {
     const int result = renameat(AT_FDCWD, from, AT_FDCWD, to);
-    if (redoubt::renamesToLive > 0 && --redoubt::renamesToLive == 0) _exit(0);
+    if (redoubt::renamesToLive == 1) _exit(0);
+    if (redoubt::renamesToLive > 1) --redoubt::renamesToLive;
     return result;
 }
