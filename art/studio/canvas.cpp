@@ -37,11 +37,13 @@ glm::vec4 ink(unsigned rgb, float opacity) {
 
 void Canvas::fill(const Outline& outline, const Paint& paint) {
     constexpr int passes = 4; // scan lines to a row of pixels
-    const auto [highest, lowest] = std::ranges::minmax(outline.points, {}, [](glm::vec2 point) { return point.y; });
+    const auto [top, bottom] = std::ranges::minmax_element(outline.points, {}, [](glm::vec2 point) { return point.y; });
+    if (top == outline.points.end()) return;
+    const float highest = top->y, lowest = bottom->y;
     std::vector<float> crossings;
     // How much the coverage changes at each pixel of the row.
     std::array<float, width + 2> steps{};
-    for (int y = std::max(0, static_cast<int>(highest.y)); y < std::min<float>(height, lowest.y); ++y) {
+    for (int y = std::max(0, static_cast<int>(highest)); y < std::min<float>(height, lowest); ++y) {
         int first = width, last = 0;
         for (int pass = 0; pass < passes; ++pass) {
             const float scan = y + (pass + 0.5f) / passes;

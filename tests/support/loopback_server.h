@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -18,17 +19,27 @@ public:
         bool stalls = false; ///< Sends half of the body, then nothing more.
     };
 
-    LoopbackServer();
+    enum class Kind { http, https };
+
+    explicit LoopbackServer(Kind kind = Kind::http);
     ~LoopbackServer();
+
+    /// The certificate, in PEM, that an https server shows; a client that is to reach it trusts this alone.
+    const std::string& authority() const { return authority_; }
 
     /// Answers `path` ("/missions") with the reply from now on, and returns its full address.
     std::string serve(const std::string& path, Reply reply);
     std::string url(const std::string& path) const;
 
 private:
+    struct Secure;
+    class Connection;
+
     void listen();
     void answer(int connection);
 
+    std::unique_ptr<Secure> secure_;
+    std::string authority_;
     int socket_;
     int port_ = 0;
     std::mutex mutex_;

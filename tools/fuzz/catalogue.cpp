@@ -8,6 +8,9 @@ void readAnything(std::string_view bytes) {
     const Runtime runtime({});
     MissionReader& reader = MissionReader::Instance();
     reader.ReadFromResources(bytes);
+    require(std::ssize(reader.missionsList) <= MissionReader::mostMissions, "no more missions than the game's");
+    for (const Mission& mission : reader.missionsList)
+        require(mission.stages.size() <= Mission::mostStages, "no more stages than the game's");
     reader.allMissions.ToString();
     for (int mission = 0; mission <= std::ssize(reader.missionsList) + 1; ++mission) {
         reader.setCurrentMission(mission);

@@ -10,8 +10,9 @@ void readAnything(std::string_view bytes) {
     bool success = false;
     const JsonValue value = Decode(bytes, success);
     require(success || !(value.as<JsonTable>() || value.as<JsonList>()), "a damaged table or list is not half read");
-    Decode(Encode(value), success);
+    const JsonValue again = Decode(Encode(value), success);
     require(success, "what was encoded can be decoded");
+    require(again == value, "what was encoded reads back as it was");
 }
 
 } // namespace redoubt

@@ -16,7 +16,7 @@ std::optional<ModelId> readModelId(std::string_view text) {
         std::int16_t value = 0;
         const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
         if (error != std::errc() || end != part.data() + part.size()) {
-            logError("The model id \"{}\" is not three numbers joined by \"_\"", text);
+            logError("The model id \"{}\" is not three numbers joined by \"_\"", escaped(text));
             return {};
         }
         *number = value;

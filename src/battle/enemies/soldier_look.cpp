@@ -10,6 +10,8 @@ namespace {
 void showOneOf(const std::vector<Ref<SceneObject>>& choices) {
     if (choices.empty()) return;
     const Ref<SceneObject> chosen = dice().pick(choices);
+    // A reference that reads as alive has a target, which the analysis cannot follow.
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     for (const auto& choice : choices) choice->setActive(choice == chosen);
 }
 

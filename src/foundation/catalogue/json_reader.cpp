@@ -34,6 +34,8 @@ constexpr std::pair<std::string_view, Token> spellings[] = {
 constexpr std::string_view blanks = " \t\n\r";
 /// A catalogue may come from the network, and must not be able to overflow the stack.
 constexpr int deepestNesting = 64;
+/// Nor make the game build more than it can in a frame: the catalogue holds about a hundred values.
+constexpr int mostValues = 1 << 14;
 constexpr char32_t replacementCharacter = 0xFFFD;
 
 bool isSurrogate(char32_t code) {
@@ -63,14 +65,27 @@ std::optional<char32_t> hexadecimalCode(std::string_view text) {
     return code;
 }
 
+/// The nearest float, which is the largest one for a text a little above it, as the writer's own can be. A number
+/// too small for a float is 0; one too large for it is refused.
+std::optional<float> nearestFloat(const char* begin, const char* end) {
+    float number = 0;
+    const auto [stop, error] = std::from_chars(begin, end, number);
+    if (stop != end) return {};
+    if (error == std::errc()) return number;
+    double tiny = 0;
+    if (error != std::errc::result_out_of_range || std::from_chars(begin, end, tiny).ec != std::errc() ||
+        std::abs(tiny) >= 1) {
+        return {};
+    }
+    return static_cast<float>(tiny);
+}
+
 /// The sign may come first or last, but not both.
 std::optional<float> floatOf(std::string_view run) {
     const bool endsInSign = !run.starts_with('-') && (run.ends_with('-') || run.ends_with('+'));
-    const char* end = run.end() - endsInSign;
-    double number = 0;
-    const auto [stop, error] = std::from_chars(run.begin(), end, number);
-    if (error != std::errc() || stop != end || std::abs(number) > std::numeric_limits<float>::max()) return {};
-    return static_cast<float>(endsInSign && run.ends_with('-') ? -number : number);
+    const auto number = nearestFloat(run.begin(), run.end() - endsInSign);
+    if (number && endsInSign && run.ends_with('-')) return -*number;
+    return number;
 }
 
 class JsonReader {
@@ -80,7 +95,7 @@ public:
     explicit JsonReader(std::string_view text) : rest_(text) {}
 
     JsonValue ParseValue(int depth) {
-        if (depth > deepestNesting) return fail();
+        if (depth > deepestNesting || --valuesLeft_ < 0) return fail();
         switch (LookAhead()) {
             case TOKEN_STRING: return ParseString();
             case TOKEN_NUMBER: return ParseNumber();
@@ -204,6 +219,7 @@ private:
     }
 
     std::string_view rest_;
+    int valuesLeft_ = mostValues;
 };
 
 } // namespace

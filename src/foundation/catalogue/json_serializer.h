@@ -30,7 +30,7 @@ struct JsonValue : std::variant<std::monostate, bool, int, float, std::string, J
 /// point is then cut to an integer. Stray commas, and anything after the first value, are ignored.
 namespace Utils::JsonSerializer {
 
-/// A damaged document decodes to null.
+/// A damaged document decodes to null, and so does one nested too deep or holding too many values to read in a frame.
 JsonValue Decode(std::string_view text);
 JsonValue Decode(std::string_view text, bool& success);
 /// Reads the bytes as ASCII.

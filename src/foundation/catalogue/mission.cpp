@@ -87,7 +87,7 @@ Mission::Mission(const QZMap* map) {
     read("isTimeDependent", isTimeDependent, 0);
     read("missionMode", missionMode, 0);
     readBattleKeys(read, *this);
-    read("Stages", stages);
+    read("Stages", stages, mostStages);
 }
 
 void AdsParser::set(const QZMap* map) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ struct Stage {
 };
 
 struct Mission {
+    /// Stages read from a catalogue's mission at most; the game has no more.
+    static constexpr std::size_t mostStages = 5;
+
     std::string missionBriefings;
     int missionBonusPoints = 0;
     int isTimeDependent = 0;

@@ -1,5 +1,7 @@
 #include "foundation/catalogue/mission_reader.h"
 
+#include <algorithm>
+
 #include "platform/core/log.h"
 
 namespace redoubt {
@@ -15,10 +17,21 @@ const Stage* stageOf(const Mission* mission, int stage) {
 void MissionReader::ReadFromResources(std::string_view text) {
     allMissions = QZMap(Utils::JsonSerializer::Decode(text));
     logInfo(":: Missions count {}", allMissions.count());
-    for (int number = 1; number <= allMissions.count(); ++number) {
+    const int count = allMissions.count();
+    bool isCut = false;
+    for (int number = 1; number <= std::min(count, mostMissions); ++number) {
         logInfo(":: Mission No:  {}", number - 1);
-        if (const QZMap* mission = allMissions[format("Mission{}", number)]) missionsList.emplace_back(mission);
+        const QZMap* mission = allMissions[format("Mission{}", number)];
+        if (!mission) continue;
+        missionsList.emplace_back(mission);
+        const auto* stages = mission->GetList<QZTree>("Stages");
+        isCut |= stages && stages->size() > Mission::mostStages;
     }
+    for (int number = mostMissions + 1; number <= count && !isCut; ++number)
+        isCut = allMissions[format("Mission{}", number)] != nullptr;
+    if (isCut)
+        logWarning("The catalogue holds more than {} missions of {} stages; the rest are left out", mostMissions,
+                   Mission::mostStages);
     if (const QZMap* ads = allMissions["Ads"]) {
         logInfo(" Ads MAp {}", ads->GetIntValueForKey("Home", -1));
         adsParser.set(ads);

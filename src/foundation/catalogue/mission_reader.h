@@ -12,6 +12,9 @@ namespace redoubt {
 /// The mission catalogue. Missions and stages count from 1, and a look-up that finds nothing gives null.
 class MissionReader final : public Singleton<MissionReader> {
 public:
+    /// What a read takes from a catalogue at most; the game has no more.
+    static constexpr int mostMissions = 3;
+
     /// A deque, so that a further read leaves the records already handed out where they are.
     std::deque<Mission> missionsList;
     const Mission* currentMission = nullptr;
@@ -19,7 +22,8 @@ public:
     QZMap allMissions;
     AdsParser adsParser;
 
-    /// Appends the missions of a JSON text, so look-ups keep finding those of an earlier read.
+    /// Appends the missions of a JSON text, so look-ups keep finding those of an earlier read. Missions and
+    /// stages beyond the game's own are left out, with a warning.
     void ReadFromResources(std::string_view text);
 
     const Mission* getMissionWithIndex(int mission) const;

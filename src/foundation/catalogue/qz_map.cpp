@@ -146,7 +146,8 @@ T QZMap::converted(std::string_view key, std::string_view kind, T fallback) cons
 }
 
 void QZMap::warnOfKind(std::string_view kind, std::string_view key) const {
-    logWarning("Exception while converting to {}: \"{}\" holds {}", kind, key, GetProperty(key).ToString());
+    logWarning("Exception while converting to {}: \"{}\" holds {}", kind, escaped(key),
+               escaped(GetProperty(key).ToString()));
 }
 
 int QZMap::GetIntValueForKey(std::string_view key, int fallback) const {

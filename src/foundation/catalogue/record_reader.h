@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,10 +27,12 @@ public:
     /// The objects of a list; an entry that is not an object is null.
     std::vector<const QZMap*> objects(std::string_view key) const;
 
-    /// Appends one record for each entry of a list.
+    /// Appends one record for each entry of a list, or of its first `most` entries.
     template <class Record>
-    void operator()(std::string_view key, std::vector<Record>& records) const {
-        for (const QZMap* object : objects(key)) records.emplace_back(object);
+    void operator()(std::string_view key, std::vector<Record>& records, std::size_t most = SIZE_MAX) const {
+        const std::vector<const QZMap*> entries = objects(key);
+        for (const QZMap* object : std::span(entries).first(std::min(most, entries.size())))
+            records.emplace_back(object);
     }
 
     /// Appends `member` of each object of a list that has it.

@@ -1,5 +1,8 @@
 #include "interface/startup/catalogue_loader.h"
 
+#include <cmath>
+#include <limits>
+
 #include "foundation/catalogue/mission_reader.h"
 #include "interface/menus/language.h"
 #include "platform/core/error.h"
@@ -23,9 +26,11 @@ std::string packagedText(std::string_view resource) {
     return *std::move(text);
 }
 
-/// 0 for a text that is no catalogue.
+/// 0 for a text that is no catalogue. A version that is not a finite float is not a number, and so never the greater.
 float versionOf(std::string_view catalogue) {
-    return static_cast<float>(QZMap(Utils::JsonSerializer::Decode(catalogue)).GetDoubleValueForKey("Version", 0));
+    const double version = QZMap(Utils::JsonSerializer::Decode(catalogue)).GetDoubleValueForKey("Version", 0);
+    if (std::abs(version) <= std::numeric_limits<float>::max()) return static_cast<float>(version);
+    return std::numeric_limits<float>::quiet_NaN();
 }
 
 void openMenu(std::string_view scene) {
@@ -67,7 +72,9 @@ Routine SplashLoadingManager::download(std::string address) {
     if (request.failed()) {
         readAfterFailure();
     } else {
-        logInfo("QZ :: {}", request.text());
+        logInfo("QZ :: {}", escaped(request.text(), loggedBytes));
+        // Showing a large document, and reading it, each take a good part of a frame.
+        co_await nextFrame();
         if (checkFromLocalRepo)
             callToCheckLocally();
         else
@@ -106,7 +113,7 @@ Routine SplashLoadingManager::readNewer(std::string fetched) {
         prefs().setFloat("MissionVersion", version);
     } else {
         MissionReader::Instance().ReadFromResources(packaged);
-        logInfo("here in {}", packaged);
+        logInfo("here in {}", escaped(packaged));
         logInfo("here in {}", getPath("Missions"));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,10 @@ private:
     void readAfterFailure();
     Routine readNewer(std::string fetched);
 };
+
+/// How much of a fetched document a line of the log shows: the whole of a catalogue, and little enough of a hostile
+/// one to show in a frame.
+constexpr std::size_t loggedBytes = 1 << 16;
 
 /// Reads a text resource into `MissionReader`.
 void readPackagedCatalogue(std::string_view resource);

@@ -75,7 +75,7 @@ Routine StartUp::checkVersion() {
         showFilesDone();
         chkFile();
     }
-    logInfo("vdfv {}", request.text());
+    logInfo("vdfv {}", escaped(request.text(), loggedBytes));
 }
 
 Routine StartUp::installUpdate() {
@@ -96,11 +96,16 @@ Routine StartUp::installUpdate() {
 Routine StartUp::downloadCatalogue() {
     HttpRequest request(fileURL, limits);
     co_await waitFor(&request, "");
-    if (Utils::JsonSerializer::Decode(request.text()).as<JsonTable>()) {
+    // Each step with a large catalogue takes a good part of a frame, and so has a frame of its own.
+    const bool isCatalogue = Utils::JsonSerializer::Decode(request.text()).as<JsonTable>() != nullptr;
+    co_await nextFrame();
+    if (isCatalogue) {
         const std::string path = getPath(fileName) + ".txt";
-        logInfo("vdfv {}", request.text());
+        logInfo("vdfv {}", escaped(request.text(), loggedBytes));
         if (fileExists(path)) logInfo("Exist");
+        co_await nextFrame();
         MissionReader::Instance().ReadFromResources(request.text());
+        co_await nextFrame();
         // The catalogue is in use either way, and a failure has been logged.
         std::ignore = writeFile(path, request.text());
     } else {

@@ -28,6 +28,12 @@ void logError(std::string_view pattern, const Arguments&... arguments) {
     logLine(LogKind::error, redoubt::format(pattern, arguments...));
 }
 
+/// Bytes from outside, such as a server's, as a line of the log may hold them: a backslash, a control character and
+/// a byte that is not part of UTF-8 become escapes such as \n and \x1B.
+std::string escaped(std::string_view bytes);
+/// The same for the first `most` bytes, followed by the number of those left out, for a document too long to show.
+std::string escaped(std::string_view bytes, std::size_t most);
+
 /// Hears every line of the log for as long as it exists.
 class LogListener {
 public:

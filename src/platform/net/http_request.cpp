@@ -3,6 +3,9 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <string_view>
+
+#include "platform/core/log.h"
 
 namespace redoubt {
 
@@ -11,6 +14,18 @@ namespace {
 constexpr const char* webProtocols = "http,https";
 constexpr long mostRedirections = 5;
 
+/// Whether the address is one of https, as the transfer reads it.
+bool isEncrypted(const std::string& url) {
+    CURLU* parts = curl_url();
+    char* scheme = nullptr;
+    const bool encrypted = curl_url_set(parts, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+                           curl_url_get(parts, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+                           std::string_view(scheme) == "https";
+    curl_free(scheme);
+    curl_url_cleanup(parts);
+    return encrypted;
+}
+
 } // namespace
 
 struct HttpRequest::Transfer {
@@ -18,7 +33,8 @@ struct HttpRequest::Transfer {
     CURL* easy = curl_easy_init();
     std::size_t mostBytes = 0;
     bool isDone = false;
-    std::string received, text, error;
+    std::string url, received, text, error;
+    char detail[CURL_ERROR_SIZE] = "";
 
     ~Transfer() {
         curl_multi_remove_handle(driver, easy);
@@ -45,20 +61,31 @@ struct HttpRequest::Transfer {
             error = "HTTP status " + std::to_string(status);
         } else {
             text = std::move(received);
+            return;
         }
+        const bool saysMore = detail[0] != '\0' && error != detail;
+        logWarning("Cannot fetch {}: {}", escaped(url), escaped(saysMore ? error + " (" + detail + ")" : error));
     }
 };
 
 HttpRequest::HttpRequest(const std::string& url, HttpLimits limits) : transfer_(std::make_unique<Transfer>()) {
     transfer_->mostBytes = limits.bytes;
+    transfer_->url = url;
     CURL* easy = transfer_->easy;
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer_->detail);
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, webProtocols);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, webProtocols);
+    // A document asked for in confidence must not be handed over in the clear.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, isEncrypted(url) ? "https" : webProtocols);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, mostRedirections);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!limits.authorities.empty()) {
+        curl_blob authorities{limits.authorities.data(), limits.authorities.size(), CURL_BLOB_COPY};
+        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &authorities);
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    }
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.time.count()));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Without this, abandoning a request waits for its name look-up to end.

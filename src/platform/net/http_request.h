@@ -10,6 +10,9 @@ namespace redoubt {
 struct HttpLimits {
     std::chrono::milliseconds time = std::chrono::seconds(20);
     std::size_t bytes = 4 << 20;
+    /// The certificates, in PEM, of the only authorities that https servers may prove themselves by; empty
+    /// leaves those of the system.
+    std::string authorities;
 };
 
 /// The fetch of one text document over http or https. It never blocks: ask `isDone` once a frame.

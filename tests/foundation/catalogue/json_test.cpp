@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "foundation/catalogue/json_records.h"
 #include "foundation/catalogue/qz_map.h"
 
@@ -15,6 +17,7 @@ TEST(Json, DecodesLeniently) {
         {R"({,1a":{},})", R"({"a":{}})"},
         {"[1.0, 1.5e3, 1e3, -7.9, 79e-1, 5-, 5+]", "[1.0,1500.0,1000,-7.9,7,-5,5]"},
         {"[16777217, 3e9, -3e9]", "[16777216,2147483647,-2147483648]"},
+        {"[3.40282356e38, -3.4028235e+38, 1.0e-50, 1e-50]", "[3.4028235e+38,-3.4028235e+38,0.0,0]"},
         {R"("\u0041\u 42 \q\é\/\t\"")", R"("AB/\t\"")"},
         {R"("é\u20ac\ud83d\ude00")", "\"é€\U0001F600\""},
         {R"("\ud83d\u0041\ude00")", "\"\uFFFDA\uFFFD\""},
@@ -29,13 +32,33 @@ TEST(Json, DecodesLeniently) {
 
 TEST(Json, DamageAnywhereMakesTheRootNull) {
     const std::string endless(1'000'000, '[');
-    for (const char* text :
-         {"", " ", "+5", "[-5-]", "[1e]", "[1e99]", R"({"a":})", R"({"a" 1})", R"({"a":[1,{"b":truex}]})",
-          R"(["\u00zz"])", R"("\u00)", "\"open", "\"\\", "[1", "[1}", endless.c_str()}) {
+    std::string crowded = "[";
+    for (int value = 0; value < 20'000; ++value) crowded += "{},";
+    for (const char* text : {"", " ", "+5", "[-5-]", "[1e]", "[1e99]", "[3.4028236e38]", R"({"a":})", R"({"a" 1})",
+                             R"({"a":[1,{"b":truex}]})", R"(["\u00zz"])", R"("\u00)", "\"open", "\"\\", "[1", "[1}",
+                             endless.c_str(), crowded.c_str()}) {
         bool success = true;
         EXPECT_TRUE(Decode(text, success).isNull()) << text;
         EXPECT_FALSE(success) << text;
     }
+}
+
+TEST(Json, WhatIsWrittenReadsBackAsItWas) {
+    using Limits = std::numeric_limits<float>;
+    const JsonList numbers{Limits::max(),
+                           Limits::lowest(),
+                           Limits::min(),
+                           Limits::denorm_min(),
+                           -0.0f,
+                           0.1f,
+                           16777217.0f,
+                           1e-7f,
+                           std::numeric_limits<int>::min(),
+                           7};
+    const JsonTable document{{"numbers", numbers}, {"text", std::string("\"\\\x01\x7f\xc3\xa9")}};
+    bool success = false;
+    EXPECT_EQ(Decode(Encode(document), success), JsonValue(document));
+    EXPECT_TRUE(success);
 }
 
 struct Wave {

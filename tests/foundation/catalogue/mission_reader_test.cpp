@@ -79,6 +79,29 @@ TEST_F(Catalogue, LookUpsFindTheFirstReadAndNothingOutsideIt) {
     }
 }
 
+TEST_F(Catalogue, NoMoreThanTheGamesMissionsAndStagesAreReadWithOneWarning) {
+    std::string stages;
+    for (int stage = 1; stage <= 7; ++stage) stages += format(R"({{"stageBriefings": "{}"}},)", stage);
+    std::string text = "{";
+    for (int mission = 1; mission <= 5; ++mission)
+        text += format(R"("Mission{}": {{"Stages": [{}]}},)", mission, stages);
+    int warnings = 0;
+    const LogListener listener([&](LogKind kind, std::string_view) { warnings += kind == LogKind::warning; });
+    reader().ReadFromResources(text + "}");
+    ASSERT_EQ(reader().missionsList.size(), 3u);
+    for (const Mission& mission : reader().missionsList) ASSERT_EQ(mission.stages.size(), 5u);
+    EXPECT_EQ(reader().getStageWithMissionandStageId(3, 5)->stageBriefings, "5");
+    EXPECT_EQ(warnings, 1);
+
+    warnings = 0;
+    reader().ReadFromResources(
+        R"({"Mission1": {"Stages": [{}, {}, {}, {}, {}]}, "Mission4": {}, "Ads": {}, "Version": 1})");
+    EXPECT_EQ(warnings, 1);
+    reader().ReadFromResources(
+        R"({"Mission1": {"Stages": [{}, {}, {}, {}, {}]}, "Mission2": {}, "Mission5": {}, "Version": 1})");
+    EXPECT_EQ(warnings, 1) << "a mission numbered above the count is never read";
+}
+
 TEST_F(Catalogue, AnyBytesGiveACatalogueOrNone) {
     const std::vector<std::string> pieces{
         "{",    "}",     "[",  "]",    "\"", "\\",   "\\ud83d",           "\\u", ",", ":",

@@ -104,6 +104,11 @@ TEST_F(StartSceneTest, TheIntroPlaysAndFadesAndThenTheBarLeadsToTheMenu) {
 TEST_F(StartSceneTest, OnlyANewerSoundCatalogueReplacesThePackagedOne) {
     auto addresses = failingAddresses(newerCatalogue);
     addresses.push_back(server.serve("/equal", {R"({"Version": 1, "Mission1": {}})"}));
+    for (const char* version : {"\"inf\"", "\"-nan\"", "\"1e300\""}) {
+        addresses.push_back(server.serve(format("/version/{}", version + 1),
+                                         {format(R"({{"Version": {}, "Mission1": {{}}}})", version)}));
+    }
+    addresses.push_back(server.serve("/raw", {"\x1b]0;\xff\n" + newerCatalogue}));
     for (const std::string& address : addresses) {
         plan.catalogueAddress = address;
         begin();
@@ -111,6 +116,7 @@ TEST_F(StartSceneTest, OnlyANewerSoundCatalogueReplacesThePackagedOne) {
         EXPECT_EQ(missionCount(), 3u) << address;
         EXPECT_FALSE(prefs().has("MissionVersion")) << address;
     }
+    EXPECT_FALSE(logged("\x1b")) << "bytes from a server reach the log raw";
 
     plan.catalogueAddress = server.serve("/newer", {newerCatalogue});
     begin();

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "platform/core/log.h"
 #include "platform/net/http_request.h"
 #include "platform/net/xml.h"
 #include "support/loopback_server.h"
@@ -51,12 +52,61 @@ TEST(Http, AFailureGivesAReasonAndNoText) {
         {"file:///etc/passwd", "protocol"},
         {"", "URL"},
     };
+    const LogListener quiet([](LogKind, std::string_view) {}, LogListener::Stderr::takeOver);
     for (const auto& [url, reason, limits] : failures) {
         HttpRequest request(url, limits);
         finish(request);
         EXPECT_THAT(request.error(), HasSubstr(reason)) << url;
         EXPECT_EQ(request.text(), "") << url;
     }
+}
+
+TEST(Http, AFetchBegunOverHttpsIsNeverRedirectedToHttp) {
+    LoopbackServer secure(LoopbackServer::Kind::https), plain;
+    const HttpLimits trusting{.authorities = secure.authority()};
+    const LogListener quiet([](LogKind, std::string_view) {}, LogListener::Stderr::takeOver);
+    const struct {
+        std::string to, text, error;
+    } redirections[] = {
+        {secure.serve("/kept", {"secret"}), "secret", ""},
+        {plain.serve("/exposed", {"secret"}), "", "protocol"},
+    };
+    for (const auto& [to, text, error] : redirections) {
+        HttpRequest request(secure.serve("/away", {.status = 302, .header = "Location: " + to}), trusting);
+        finish(request);
+        EXPECT_EQ(request.text(), text) << to;
+        EXPECT_THAT(request.error(), HasSubstr(error)) << to;
+    }
+}
+
+TEST(Http, AFailureIsLoggedOnceWithItsAddressAndWhy) {
+    LoopbackServer server;
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogKind, std::string_view line) { warnings.emplace_back(line); },
+                               LogListener::Stderr::takeOver);
+    const std::string address = server.serve("/away", {.status = 302, .header = "Location: gopher://a/\x1b[2J"});
+    HttpRequest request(address);
+    finish(request);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], HasSubstr(address));
+    EXPECT_THAT(warnings[0], HasSubstr(request.error()));
+    EXPECT_EQ(warnings[0], escaped(warnings[0]));
+}
+
+TEST(Log, BytesFromOutsideAreEscapedAndPrintableTextKept) {
+    const std::pair<std::string_view, std::string_view> texts[] = {
+        {"plain é € \U0001F600", "plain é € \U0001F600"},
+        {"a\\b\n\t\r\x1b[31m\x7f", R"(a\\b\n\t\r\x1B[31m\x7F)"},
+        {"\xc2\x9b\xff\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80\xe2\x82",
+         R"(\xC2\x9B\xFF\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80\xE2\x82)"},
+        {std::string_view("\0", 1), R"(\x00)"},
+    };
+    for (const auto& [bytes, line] : texts) EXPECT_EQ(escaped(bytes), line);
+    EXPECT_EQ(escaped("\x1b"
+                      "bcdef",
+                      3),
+              R"(\x1Bbc... and 3 bytes more)");
+    EXPECT_EQ(escaped("abc", 3), "abc");
 }
 
 TEST(Xml, ReadsTheRootAndTheTextOfItsChildren) {

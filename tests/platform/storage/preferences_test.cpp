@@ -1,10 +1,13 @@
 #include "platform/storage/preferences.h"
 
+#include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <thread>
 
 #include "platform/storage/files.h"
@@ -18,23 +21,58 @@ using testing::HasSubstr;
 using testing::Optional;
 using testing::ThrowsMessage;
 
-/// While it exists no file can grow, as on a full disk.
-class FullDisk {
+/// While it exists the process may have none of a resource.
+class NoneOf {
 public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before_);
+    explicit NoneOf(int resource) : resource_(resource) {
+        getrlimit(resource_, &before_);
         const rlimit none{0, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
+        setrlimit(resource_, &none);
     }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
+    NoneOf(const NoneOf&) = delete;
+    NoneOf& operator=(const NoneOf&) = delete;
+    ~NoneOf() { setrlimit(resource_, &before_); }
 
 private:
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    int resource_;
     rlimit before_{};
 };
+
+/// While it exists no file can grow, as on a full disk.
+class FullDisk {
+    struct QuietSignal {
+        void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        ~QuietSignal() { std::signal(SIGXFSZ, handler); }
+    } quiet_;
+    NoneOf growth_{RLIMIT_FSIZE};
+};
+
+/// Renames that a process lives through before it stops, as if killed; none is counted while it is 0.
+int renamesToLive = 0;
+
+/// Runs SQL on a database file as another program would, and leaves the log unfolded, as a stop would.
+void runSql(const fs::path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+/// The first value of the first row that a query of a database file gives.
+std::string queried(const fs::path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    std::string value = "nothing";
+    if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return value;
+}
 
 class Saving : public RuntimeTest {
 protected:
@@ -92,6 +130,89 @@ TEST_F(Saving, ADamagedSaveIsSetAsideAndNeverOverwritten) {
     for (int number = 1; number <= 3; ++number)
         EXPECT_EQ(readFile(folder / format("damaged-{}.db", number)), damages[number - 1]);
     EXPECT_EQ(savedCash(), 1);
+}
+
+TEST_F(Saving, ASaveOfAnotherShapeIsSetAsideAndANewOneWorks) {
+    const std::string others[] = {
+        "DROP TABLE preferences; CREATE TABLE preferences (key TEXT PRIMARY KEY, value, extra NOT NULL) WITHOUT ROWID",
+        "DROP TABLE preferences; CREATE TABLE preferences (key INTEGER PRIMARY KEY, value)",
+        "DROP TABLE preferences; CREATE TABLE preferences (key TEXT PRIMARY KEY COLLATE NOCASE, value) WITHOUT ROWID",
+        "ALTER TABLE preferences RENAME TO kept; CREATE VIEW preferences AS SELECT * FROM kept",
+        "CREATE TRIGGER keep BEFORE INSERT ON preferences BEGIN SELECT RAISE(IGNORE); END",
+        "CREATE INDEX byValue ON preferences (value)",
+        "CREATE TABLE other (x)",
+    };
+    for (const std::string& sql : others) {
+        fs::remove_all(folder);
+        saveCash(5);
+        runSql(file, sql);
+        {
+            Preferences fresh(folder);
+            EXPECT_FALSE(fresh.has("cash")) << sql;
+            EXPECT_THAT(fresh.takeProblem(), Optional(HasSubstr("damaged-1.db"))) << sql;
+            fresh.setInt("cash", 1);
+            fresh.commit();
+            EXPECT_EQ(fresh.takeProblem(), std::nullopt) << sql;
+        }
+        EXPECT_EQ(savedCash(), 1) << sql;
+    }
+}
+
+TEST_F(Saving, SettingASaveAsideLosesNothingWhereverItIsStopped) {
+    bool hasRunToTheEnd = false;
+    for (int renames = 1; !hasRunToTheEnd; ++renames) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        // Not a save of ours, with its last writes in the log alone.
+        runSql(file,
+               "PRAGMA journal_mode = WAL; CREATE TABLE other (key, value); INSERT INTO other VALUES ('cash', 5)");
+        ASSERT_TRUE(fs::exists(file.string() + "-wal"));
+
+        const pid_t starter = fork();
+        if (starter == 0) {
+            renamesToLive = renames;
+            const Preferences started(folder);
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(starter, &status, 0);
+        hasRunToTheEnd = WEXITSTATUS(status) == 1;
+
+        Preferences next(folder);
+        // A start that was stopped on the way has not told the player yet.
+        const auto problem = next.takeProblem();
+        if (hasRunToTheEnd) {
+            EXPECT_EQ(problem, std::nullopt);
+        } else {
+            EXPECT_THAT(problem, Optional(HasSubstr("damaged-1.db"))) << renames << " renames";
+        }
+        EXPECT_FALSE(next.has("cash"));
+        EXPECT_EQ(queried(folder / "damaged-1.db", "SELECT value FROM other"), "5") << renames << " renames";
+        EXPECT_FALSE(fs::exists(folder / "damaged-2.db"));
+    }
+}
+
+TEST_F(Saving, AFolderThatCannotBeLockedStopsTheStart) {
+    const auto refused = [&] {
+        EXPECT_THAT([&] { Preferences{folder}; }, ThrowsMessage<SaveError>(HasSubstr("cannot be locked")));
+    };
+    fs::create_directories(folder);
+    std::exception_ptr refusal;
+    {
+        // The sanitizers need descriptors of their own to look at an object, so it is looked at later.
+        const NoneOf descriptors(RLIMIT_NOFILE);
+        try {
+            const Preferences started(folder);
+        } catch (...) {
+            refusal = std::current_exception();
+        }
+    }
+    ASSERT_TRUE(refusal) << "the start went on";
+    EXPECT_THAT([&] { std::rethrow_exception(refusal); }, ThrowsMessage<SaveError>(HasSubstr("cannot be locked")));
+    if (geteuid() == 0) return;
+    fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+    refused();
+    fs::permissions(folder, fs::perms::owner_all);
 }
 
 TEST_F(Saving, ASaveThatCannotBeReadIsNotTakenForAnEmptyOne) {
@@ -186,3 +307,11 @@ TEST_F(Saving, AFileIsReplacedWholeOrNotAtAll) {
 
 } // namespace
 } // namespace redoubt
+
+/// Stands in for the C library's, so that a test can stop a process after any rename.
+extern "C" int rename(const char* from, const char* to) noexcept {
+    const int result = renameat(AT_FDCWD, from, AT_FDCWD, to);
+    if (redoubt::renamesToLive == 1) _exit(0);
+    if (redoubt::renamesToLive > 1) --redoubt::renamesToLive;
+    return result;
+}

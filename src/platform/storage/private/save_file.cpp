@@ -3,13 +3,21 @@
 #include <sqlite3.h>
 #include <sys/file.h>
 
+#include <cstring>
+
 #include "platform/core/format.h"
+#include "platform/storage/files.h"
 
 namespace redoubt {
 
 namespace {
 
 constexpr const char* logEnding = "-wal";
+/// The endings of the files that belong with a database, its log first.
+constexpr const char* companionEndings[] = {logEnding, "-shm", "-journal"};
+/// The one table of a save, as the database keeps its definition.
+constexpr std::string_view tableDefinition = "preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+constexpr std::string_view asidePrefix = "damaged-", asideEnding = ".db";
 
 struct DatabaseFailure {
     int code;
@@ -85,10 +93,21 @@ void bind(const Database::Statement& statement, int index, const std::string& va
     sqlite3_bind_text64(statement.get(), index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+/// Whether the database holds the save's table as the game made it, and nothing else. A table of another shape, or
+/// a trigger on it, would make every commit fail or vanish.
+bool isOurs(Database& database) {
+    const auto schema = database.prepare("SELECT type, name, sql FROM sqlite_schema");
+    if (!database.step(schema)) return true;
+    const bool isOurTable = textAt(schema, 0) == "table" && textAt(schema, 1) == "preferences" &&
+                            textAt(schema, 2) == format("CREATE TABLE {}", tableDefinition);
+    return isOurTable && !database.step(schema);
+}
+
 SavedValues readValues(Database database) {
     database.leaveUntouched();
     const auto verdict = database.prepare("PRAGMA integrity_check");
     if (!database.step(verdict) || textAt(verdict, 0) != "ok") throw DatabaseFailure{SQLITE_CORRUPT};
+    if (!isOurs(database)) throw DatabaseFailure{SQLITE_NOTADB};
     // A game that was stopped in its very first commit leaves a database without a table.
     if (!database.step(database.prepare("SELECT 1 FROM sqlite_schema"))) return {};
 
@@ -105,9 +124,19 @@ std::string unchangingAddress(const std::filesystem::path& path) {
     return address + "?immutable=1";
 }
 
+/// The name, such as damaged-2.db, that a note of setting aside holds; empty when it holds anything else.
+std::string asideNameIn(std::string_view note) {
+    const bool hasForm = note.starts_with(asidePrefix) && note.ends_with(asideEnding);
+    const std::string_view number =
+        hasForm ? note.substr(asidePrefix.size(), note.size() - asidePrefix.size() - asideEnding.size()) : "";
+    const bool isNumber = !number.empty() && number.find_first_not_of("0123456789") == number.npos;
+    return isNumber ? std::string(note) : "";
+}
+
 } // namespace
 
-SaveFile::SaveFile(const std::filesystem::path& folder) : folder_(folder), path_(folder / "save.db") {
+SaveFile::SaveFile(const std::filesystem::path& folder)
+    : folder_(folder), path_(folder / "save.db"), asideNote_(folder / "save.db.aside") {
     lockFolder();
 }
 
@@ -118,11 +147,15 @@ void SaveFile::lockFolder() {
     // A folder that cannot be made holds no save yet. The first commit reports it.
     std::error_code ignored;
     std::filesystem::create_directories(folder_, ignored);
-    if (lock_.emplace(folder_, O_RDONLY | O_DIRECTORY) && flock(lock_->number(), LOCK_EX | LOCK_NB) != 0 &&
-        errno == EWOULDBLOCK) {
-        lock_.reset();
+    if (!std::filesystem::is_directory(folder_, ignored)) return;
+    if (lock_.emplace(folder_, O_RDONLY | O_DIRECTORY) && flock(lock_->number(), LOCK_EX | LOCK_NB) == 0) return;
+    const int reason = errno;
+    lock_.reset();
+    if (reason == EWOULDBLOCK) {
         throw SaveError(format("The game is already running: another copy is using {}.", path_.string()));
     }
+    throw SaveError(format("The save folder {} cannot be locked against a second copy of the game: {}.",
+                           folder_.string(), std::strerror(reason)));
 }
 
 bool SaveFile::exists(const std::filesystem::path& path) const {
@@ -137,6 +170,8 @@ void SaveFile::failToRead(std::string_view reason) const {
 }
 
 std::optional<SavedValues> SaveFile::load() {
+    // A save that was being set aside when the game stopped is set aside again, to the end.
+    if (exists(asideNote_)) return {};
     if (!exists(path_)) return SavedValues();
     try {
         if (exists(path_.string() + logEnding)) return readValues({path_, SQLITE_OPEN_READONLY, "unix-none"});
@@ -147,15 +182,43 @@ std::optional<SavedValues> SaveFile::load() {
     }
 }
 
-std::filesystem::path SaveFile::setAside() {
-    std::filesystem::path aside;
-    for (int number = 1; aside.empty() || exists(aside); ++number) aside = folder_ / format("damaged-{}.db", number);
+bool SaveFile::syncFolder() const {
+    return lock_ && *lock_ && fsync(lock_->number()) == 0;
+}
 
-    for (const char* ending : {"", logEnding}) {
-        const std::string from = path_.string() + ending;
-        if (exists(from) && rename(from.c_str(), (aside.string() + ending).c_str()) != 0) {
-            failToRead("it is damaged, and cannot be set aside");
-        }
+bool SaveFile::isTaken(const std::filesystem::path& aside) const {
+    if (exists(aside)) return true;
+    for (const char* ending : companionEndings) {
+        if (exists(aside.string() + ending)) return true;
+    }
+    return false;
+}
+
+std::filesystem::path SaveFile::asideName() {
+    const std::string noted = asideNameIn(readFile(asideNote_).value_or(""));
+    if (!noted.empty()) return folder_ / noted;
+    std::filesystem::path aside;
+    for (int number = 1; aside.empty() || isTaken(aside); ++number) {
+        aside = folder_ / format("{}{}{}", asidePrefix, number, asideEnding);
+    }
+    // Written first, so that the next start finishes what a stop in the middle leaves undone.
+    if (!writeFile(asideNote_, aside.filename().string()) || !syncFolder()) {
+        failToRead("it is damaged, and cannot be set aside");
+    }
+    return aside;
+}
+
+std::filesystem::path SaveFile::setAside() {
+    const std::filesystem::path aside = asideName();
+    const auto move = [&](const std::string& ending) {
+        const std::string from = path_.string() + ending, to = aside.string() + ending;
+        if (!exists(from)) return;
+        if (exists(to) || rename(from.c_str(), to.c_str()) != 0) failToRead("it is damaged, and cannot be set aside");
+    };
+    move("");
+    for (const char* ending : companionEndings) move(ending);
+    if (!syncFolder() || unlink(asideNote_.c_str()) != 0) {
+        failToRead("it is damaged, and cannot be set aside");
     }
     return aside;
 }
@@ -165,9 +228,10 @@ void SaveFile::store(const SavedValues& values) {
         if (!writer_) {
             lockFolder();
             writer_ = std::make_unique<Database>(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-            writer_->run(
-                "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+            writer_->run(format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                                "CREATE TABLE IF NOT EXISTS {}",
+                                tableDefinition)
+                             .c_str());
         }
         writer_->run("BEGIN");
         const auto replace = writer_->prepare("REPLACE INTO preferences VALUES (?, ?)");
