@@ -31,6 +31,8 @@ bool measureGame(std::uint64_t seed);
 bool measureStage(int mission, int stage, std::uint64_t seed);
 /// Only the time to draw the town's street.
 bool measureStreet(std::uint64_t seed);
+/// Only the processor's share on the main menu.
+bool measureMenu(std::uint64_t seed);
 
 /// Draws every exhibit whose name holds `filter`.
 bool drawGallery(const std::filesystem::path& folder, const std::string& filter, std::uint64_t seed);
