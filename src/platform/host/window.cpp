@@ -2,17 +2,15 @@
 
 #include <SDL.h>
 #include <malloc.h>
-#include <sched.h>
 #include <sys/mman.h>
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 
+#include "platform/core/cores.h"
 #include "platform/core/error.h"
 #include "platform/input/input.h"
 
@@ -47,15 +45,6 @@ void releaseStartingCode() {
             to = std::stoull(first.substr(dash + 1), nullptr, 16);
         }
     }
-}
-
-/// The cores that this process may run on, which a player or the system may have narrowed to fewer than the
-/// machine has.
-unsigned usableCores() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return unsigned(CPU_COUNT(&set));
-    return std::max(std::thread::hardware_concurrency(), 1u);
 }
 
 /// A software driver colours on as many threads as the machine has cores, even those that the process may not use,
