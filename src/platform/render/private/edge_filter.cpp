@@ -6,8 +6,6 @@
 #include <semaphore>
 #include <thread>
 
-#include "platform/core/cores.h"
-
 namespace redoubt {
 namespace {
 
@@ -18,8 +16,7 @@ constexpr std::uint8_t faintestEdge = 14; // Of 255.
 constexpr int longestSlope = 10;
 /// Loops of a fixed length, over memory that does not overlap, become vector instructions.
 constexpr std::size_t block = 32;
-/// Measured on fifteen cores; on four, a band to a core gave frames 2-3 ms shorter than six bands.
-constexpr unsigned mostBands = 6;
+constexpr int mostBands = 6;
 
 void measureBlock(const std::uint32_t* __restrict pixels, std::uint8_t* __restrict brightness) {
     for (std::size_t i = 0; i < block; ++i)
@@ -108,8 +105,7 @@ private:
 
 EdgeFilter::EdgeFilter(glm::ivec2 size) : pixels_(std::size_t(size.x * size.y) + block) {
     // A whole number of blocks, so that no block reaches into the next band.
-    const int bands = int(std::min(mostBands, usableCores()));
-    const int rows = (size.y / (bands * int(block)) + 1) * int(block);
+    const int rows = (size.y / (mostBands * int(block)) + 1) * int(block);
     for (int row = 0; row < size.y; row += rows)
         bands_.emplace_back(&pixels_[row * size.x], row, glm::ivec2(size.x, std::min(rows, size.y - row)));
     for (Band& band : bands_) helpers_.push_back(std::make_unique<Helper>(band, *this));
