@@ -3,6 +3,7 @@
 #include <ctime>
 #include <iostream>
 #include <numeric>
+#include <thread>
 
 #include "battle/control/game_scene_controller.h"
 #include "battle/enemies/common_enemy_behaviour.h"
@@ -29,6 +30,8 @@ namespace {
 /// The stage with the longest frames, as `bench M S` finds them.
 constexpr int busiestMission = 2, busiestStage = 5;
 constexpr std::size_t battleFrames = 900, steadyFrames = 200;
+/// Of wall time, for the processor's share at the game's cap.
+constexpr float pacedSeconds = 10;
 
 class Stopwatch {
 public:
@@ -55,6 +58,14 @@ float meanTimeOf(const std::function<void()>& frame) {
     Stopwatch watch;
     for (std::size_t i = 0; i < steadyFrames; ++i) frame();
     return watch.lap() / steadyFrames;
+}
+
+/// Processor seconds of every thread of the process, the driver's included.
+double processorSeconds() {
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 long peakMebibytes() {
@@ -122,7 +133,26 @@ public:
         note("frame_ms_longest", std::ranges::max(frames));
         note("sim_ms_mean", mean(steps));
         note("load_ms", std::ranges::max(loading));
+        // The same battle goes on, now at the game's own pace.
+        note("battle_cores", coresAtCap(run, advance), "{:.3f}");
+        if (!hub().gameSceneController->isRunning()) logError("The battle ended before its pace was measured");
         figures_ += format(R"("peak_rss_mib": {}, )", peakMebibytes());
+        errors_ += run.errors();
+    }
+
+    /// The main menu, as the game opens it on a player's second day.
+    void menu() {
+        GameRun run(seed_);
+        scenes().load("MainMenuNew");
+        // The day's bonus comes first.
+        for (int tries = 0; !pointOfControl("Play"); ++tries) {
+            if (tries == 20) throw FatalError("The main menu never came");
+            run.runFor(0.7f);
+            for (const char* control : {"Collect", "OK", "Close", "Back"})
+                if (run.press(control)) break;
+        }
+        run.runFor(2);
+        note("menu_cores", coresAtCap(run, [&] { run.step(); }), "{:.3f}");
         errors_ += run.errors();
     }
 
@@ -163,6 +193,24 @@ public:
     }
 
 private:
+    /// Processor seconds for each second, drawing at most as many frames a second as the game allows, as the
+    /// game's own loop does: `advance` steps while each frame is coloured, and then the rest of its time is slept.
+    static float coresAtCap(GameRun& run, const std::function<void()>& advance) {
+        const int cap = screen().frameRateCap;
+        if (cap <= 0) throw FatalError("The game set no frame rate cap");
+        using Timer = std::chrono::steady_clock;
+        const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / cap;
+        const Timer::time_point began = Timer::now();
+        const double before = processorSeconds();
+        for (Timer::time_point due = began; Timer::now() - began < std::chrono::duration<float>(pacedSeconds);) {
+            draw(run, advance);
+            due = std::max(due + period, Timer::now());
+            std::this_thread::sleep_until(due);
+        }
+        const double wall = std::chrono::duration<double>(Timer::now() - began).count();
+        return float((processorSeconds() - before) / wall);
+    }
+
     static void draw(GameRun& run, const Renderer::Meanwhile& meanwhile = {}) {
         DrawList overlay;
         drawInterface(overlay);
@@ -192,7 +240,9 @@ locations:
         return readStagePlan(DataNode::parse(text, "crowd"));
     }
 
-    void note(std::string_view key, float milliseconds) { figures_ += format(R"("{}": {:.2f}, )", key, milliseconds); }
+    void note(std::string_view key, float figure, std::string_view form = "{:.2f}") {
+        figures_ += format(R"("{}": )", key) + format(form, figure) + ", ";
+    }
 
     std::uint64_t seed_;
     std::string figures_;
@@ -205,6 +255,7 @@ bool measureGame(std::uint64_t seed) {
     Bench bench(seed);
     bench.firstFrame();
     bench.stage(busiestMission, busiestStage);
+    bench.menu();
     bench.street();
     for (const int soldiers : {20, 200}) bench.crowd(soldiers);
     return bench.report();
@@ -219,6 +270,12 @@ bool measureStage(int mission, int stage, std::uint64_t seed) {
 bool measureStreet(std::uint64_t seed) {
     Bench bench(seed);
     bench.street();
+    return bench.report();
+}
+
+bool measureMenu(std::uint64_t seed) {
+    Bench bench(seed);
+    bench.menu();
     return bench.report();
 }
 

@@ -35,6 +35,8 @@ bool measureGame(std::uint64_t seed);
 bool measureStage(int mission, int stage, std::uint64_t seed);
 /// Only the time to draw the town's street.
 bool measureStreet(std::uint64_t seed);
+/// Only the processor's share on the main menu.
+bool measureMenu(std::uint64_t seed);
 
 /// Draws every exhibit whose name holds `filter`, in its own languages or in that one, or in "all" in turn. Fails
 /// where a text on show lacks its phrase, is set too small, or leaves its place.

@@ -17,7 +17,8 @@ constexpr const char* usage = R"(Usage: redoubt-playtest COMMAND [--seed N]
   monkey --minutes N       send random input for N minutes of game time
   garble --games N         the same, briefly, in N games whose saves hold absurd values
   soak --battles N         play N battles in one run, and expect memory to stay flat
-  bench [M S | street]     measure loading, simulation, drawing and memory
+  bench [M S | street | menu]
+                           measure loading, simulation, drawing and memory
   gallery DIR [FILTER] [--language NAME]
                            draw a picture of everything whose name holds FILTER, in one
                            of the twelve languages or in each of them (all)
@@ -80,6 +81,7 @@ bool runCommand(const Arguments& arguments) {
         return playBattleAfterBattle(numberIn<int>(arguments.option("--battles")), seed);
     if (arguments.is("bench", 0, 0)) return measureGame(seed);
     if (arguments.is("bench", 1, 1) && words[1] == "street") return measureStreet(seed);
+    if (arguments.is("bench", 1, 1) && words[1] == "menu") return measureMenu(seed);
     if (arguments.is("bench", 2, 2)) return measureStage(numberIn<int>(words[1]), numberIn<int>(words[2]), seed);
     if (arguments.is("gallery", 1, 2, "--language"))
         return drawGallery(words[1], words.size() > 2 ? words[2] : "", arguments.option("--language"), seed);

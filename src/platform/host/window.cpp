@@ -9,8 +9,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 
+#include "platform/core/cores.h"
 #include "platform/core/error.h"
 #include "platform/input/input.h"
 
@@ -55,12 +55,13 @@ void releaseStartingCode() {
     }
 }
 
-/// A software driver colours on as many threads as there are cores, and then the two threads that feed it, the one
-/// that hands it triangles and the one that chooses them, wait their turns for a core. Measured on fifteen cores with
-/// thirteen threads colouring: frames 1.2-1.4 ms shorter. What the player has asked for is kept.
+/// A software driver colours on as many threads as the machine has cores, even those that the process may not use,
+/// and then the two threads that feed it, the one that hands it triangles and the one that chooses them, wait their
+/// turns for a core. Measured on fifteen cores with thirteen threads colouring: frames 1.2-1.4 ms shorter. On four
+/// cores or fewer, colouring on fewer threads than cores gave longer frames. What the player has asked for is kept.
 void leaveCoresToFeedTheDriver() {
-    const unsigned cores = std::thread::hardware_concurrency();
-    if (cores > 4) setenv("LP_NUM_THREADS", std::to_string(cores - 2).c_str(), 0);
+    const unsigned cores = usableCores();
+    setenv("LP_NUM_THREADS", std::to_string(cores > 4 ? cores - 2 : cores).c_str(), 0);
 }
 
 [[noreturn]] void fail(const std::string& what) {

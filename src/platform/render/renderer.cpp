@@ -194,10 +194,12 @@ private:
                                      software_ ? SmoothCanvas::Method::filter : SmoothCanvas::Method::samples);
         // Measured on the software driver: the overlay costs about 1 ms a frame less when it is coloured apart, along
         // with the world, than when it is drawn over the world once that is done, as a scene of its own.
-        if (world.isFiltered()) {
-            overlayLayer_.begin(overlay, prepared_->size);
+        const auto showsInset = [&](const DrawList::Batch& batch) {
+            return std::ranges::find(insets_, batch.picture, &Inset::picture) != insets_.end();
+        };
+        if (world.isFiltered() &&
+            overlayLayer_.begin(overlay, prepared_->size, std::ranges::none_of(overlay.batches(), showsInset)))
             drawOverlay(overlay, prepared_->size);
-        }
         if (shadowsDone) {
             glClientWaitSync(shadowsDone, 0, GL_TIMEOUT_IGNORED);
             glDeleteSync(shadowsDone);

@@ -372,6 +372,33 @@ TEST_P(RendererTest, ACameraCanBeShownAmongWidgets) {
     EXPECT_THAT(pixel({78, 92}), LooksLike(black));
 }
 
+// The same overlay, frame after frame, is laid over what the world and the cameras show now.
+TEST_P(RendererTest, AnOverlayDrawnAgainTheSameWayFollowsTheWorldAndWhatItShows) {
+    MeshRenderer& cube = addFlatCube(red, {0, 0, 5}, Vec3(4));
+    Camera& inset = createObject("Inset").add<Camera>();
+    inset.background = Camera::Background::color;
+    const Picture seen = inset.showInPicture();
+    const auto lay = [&](Color veil) {
+        overlay = {};
+        overlay.addQuad({}, {60, 40, 40, 40}, veil);
+        overlay.addQuad(seen, {0, 0, 40, 40});
+    };
+    const Color halfBlue = Color(0, 0, 1, 0.5f);
+    lay(halfBlue);
+    EXPECT_THAT(pixel({80, 60}), LooksLike(Color(0.5f, 0, 0.5f, 1)));
+    EXPECT_THAT(pixel({20, 20}), LooksLike(red));
+
+    cube.material.tint = green;
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_THAT(pixel({80, 60}), LooksLike(Color(0, 0.5f, 0.5f, 1)));
+        EXPECT_THAT(pixel({20, 20}), LooksLike(green));
+    }
+    lay(Color(1, 0, 0, 0.5f));
+    EXPECT_THAT(pixel({80, 60}), LooksLike(Color(0.5f, 0.5f, 0, 1)));
+    lay(halfBlue);
+    EXPECT_THAT(pixel({80, 60}), LooksLike(Color(0, 0.5f, 0.5f, 1)));
+}
+
 TEST_P(RendererTest, WhatChangesWhileTheWorldIsColouredShowsInTheNextFrame) {
     MeshRenderer& cube = addFlatCube(red, {0, 0, 5});
     const Vec2 cubeOnScreen = camera.worldToScreen({0, 0, 5});

@@ -1,6 +1,7 @@
 #include "platform/render/private/overlay_layer.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace redoubt {
 namespace {
@@ -21,9 +22,42 @@ glm::ivec2 pixelWithin(Vec2 place, glm::ivec2 size) {
     return {within(place.x, size.x), within(place.y, size.y)};
 }
 
+unsigned revisionOf(const Picture& picture) {
+    return picture ? picture.pixels()->revision : 0;
+}
+
+bool sameVertices(std::span<const OverlayVertex> a, std::span<const OverlayVertex> b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
+
 } // namespace
 
-void OverlayLayer::begin(const DrawList& overlay, glm::ivec2 size) {
+bool OverlayLayer::holds(const DrawList& overlay, glm::ivec2 size) const {
+    if (!kept_ || canvas_->size() != size || !sameVertices(overlay.vertices(), drawnVertices_)) return false;
+    const auto& batches = overlay.batches();
+    if (batches.size() != drawnBatches_.size()) return false;
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const DrawList::Batch &now = batches[i], &then = drawnBatches_[i];
+        if (now.picture != then.picture || now.clip != then.clip || now.first != then.first ||
+            now.count != then.count || revisionOf(now.picture) != drawnRevisions_[i])
+            return false;
+    }
+    return true;
+}
+
+void OverlayLayer::keep(const DrawList& overlay) {
+    drawnVertices_.assign(overlay.vertices().begin(), overlay.vertices().end());
+    drawnBatches_.assign(overlay.batches().begin(), overlay.batches().end());
+    drawnRevisions_.clear();
+    for (const DrawList::Batch& batch : drawnBatches_) drawnRevisions_.push_back(revisionOf(batch.picture));
+}
+
+bool OverlayLayer::begin(const DrawList& overlay, glm::ivec2 size, bool picturesKept) {
+    // A menu's overlay stays the same for many frames, and drawing and reading it again would be work for nothing.
+    if (picturesKept && holds(overlay, size)) return false;
+    kept_ = picturesKept;
+    fresh_ = true;
+    if (picturesKept) keep(overlay);
     if (!canvas_ || canvas_->size() != size) canvas_.emplace(size, GL_RGBA8);
     areas_.clear();
     for (const DrawList::Batch& batch : overlay.batches()) {
@@ -63,9 +97,11 @@ void OverlayLayer::begin(const DrawList& overlay, glm::ivec2 size) {
         glClear(GL_COLOR_BUFFER_BIT);
     }
     glDisable(GL_SCISSOR_TEST);
+    return true;
 }
 
 void OverlayLayer::read() {
+    if (!std::exchange(fresh_, false)) return;
     std::size_t count = 0;
     for (Area& area : areas_) {
         area.first = count;

@@ -15,9 +15,12 @@ namespace redoubt {
 /// world, it would be coloured alone at the end of the frame, with the driver's threads woken for so little.
 class OverlayLayer {
 public:
-    /// Draws into the layer from now on, at `size`, with the parts that `overlay` can cover cleared.
-    void begin(const DrawList& overlay, glm::ivec2 size);
-    /// Reads back what was drawn since `begin`. Leaves the framebuffer to read from unbound.
+    /// Draws into the layer from now on, at `size`, with the parts that `overlay` can cover cleared. False, with
+    /// nothing to draw, when the layer already holds that overlay at that size, as last read: each picture at the
+    /// revision that it had then. `picturesKept` is false when some picture changes without a revision, as what a
+    /// camera draws into does.
+    bool begin(const DrawList& overlay, glm::ivec2 size, bool picturesKept = true);
+    /// Reads back what was drawn since `begin`, if anything was. Leaves the framebuffer to read from unbound.
     void read();
     /// Lays what was read over whole rows of a picture of the layer's size, beginning with `firstRow` from the
     /// bottom, four bytes a pixel, red first and multiplied by opacity, as blending would.
@@ -33,8 +36,18 @@ private:
         glm::ivec2 size() const { return high - low; }
     };
 
+    /// Tells whether the layer holds `overlay` as it was drawn last.
+    bool holds(const DrawList& overlay, glm::ivec2 size) const;
+    void keep(const DrawList& overlay);
+
     std::optional<gl::Canvas> canvas_;
     std::vector<Area> areas_;
+    /// What was drawn last, and the revision of each batch's picture then; empty when it is not to be drawn again.
+    std::vector<OverlayVertex> drawnVertices_;
+    std::vector<DrawList::Batch> drawnBatches_;
+    std::vector<unsigned> drawnRevisions_;
+    bool kept_ = false;
+    bool fresh_ = false; ///< Drawn since the last read.
     /// Kept from frame to frame, since fresh memory costs a fault on each page.
     std::vector<std::uint32_t> pixels_;
 };
