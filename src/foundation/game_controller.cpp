@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 #include "platform/scene/runtime.h"
 #include "platform/storage/preferences.h"
@@ -60,10 +61,10 @@ int GameController::getUnlockedLevels() {
 }
 
 int GameController::UnlockNextStage() {
-    logInfo(" unlockedMissions : {}  selectedMission :{}", unlockedMissions, SelectedMission);
+    logOldLine(" unlockedMissions : {}  selectedMission :{}", unlockedMissions, SelectedMission);
     for (int copy = 0; copy < 2; ++copy)
-        logInfo(" selectedStage : {}  unlockedStages : {}", SelectedLevel, unlockedLevels);
-    logInfo(" unlocked  {}", prefs().getString(progressKey, "null"));
+        logOldLine(" selectedStage : {}  unlockedStages : {}", SelectedLevel, unlockedLevels);
+    logOldLine(" unlocked  {}", prefs().getString(progressKey, "null"));
 
     int result = 0;
     const bool wonFurthest = SelectedMission == unlockedMissions && SelectedLevel == unlockedLevels;
@@ -75,7 +76,7 @@ int GameController::UnlockNextStage() {
         if (++unlockedMissions <= totalMissions) saveProgress(unlockedMissions, unlockedLevels);
         result = 2;
     }
-    logInfo(" unlocked after {}", prefs().getString(progressKey, "null"));
+    logOldLine(" unlocked after {}", prefs().getString(progressKey, "null"));
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/level_statistics.h"
 
 #include "foundation/game_controller.h"
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 #include "platform/core/saturating.h"
 #include "platform/storage/preferences.h"
@@ -22,7 +23,7 @@ void UserLevelStatusManager::onAlive() {
 }
 
 void UserLevelStatusManager::InitializePrefs() {
-    logInfo("InitializePrefs");
+    logOldLine("InitializePrefs");
 }
 
 int UserLevelStatusManager::count(std::string_view counter) {

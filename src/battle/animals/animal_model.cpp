@@ -1,13 +1,14 @@
 #include "battle/animals/animal_model.h"
 
 #include "battle/enemies/model_id.h"
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 
 namespace redoubt {
 
 void CommonAnimalModel::setInitials(const AnimalModelMeta& meta, Vec3 destination, int pathIndexRef) {
     AnimalModelMeta fresh;
-    logInfo("Coming");
+    logOldLine("Coming");
     fresh.CopyMeta(meta);
     refModelMeta = fresh;
     health = static_cast<float>(refModelMeta.health);

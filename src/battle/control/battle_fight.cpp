@@ -1,4 +1,5 @@
 #include <numeric>
+#include "foundation/old_lines.h"
 
 #include "battle/control/game_scene_controller.h"
 #include "battle/control/score_manager.h"
@@ -45,7 +46,7 @@ void GameSceneController::IncrementEnemiesCountWithTypeNew(int type, int bodyId)
     SingleLocationTask& kills = missionLocationProgress.getCurrentLocation();
     if (type >= killKind::soldier && type <= killKind::helicopter) ++kills.listOfTask[type];
     if (type == killKind::objective) ++kills.specialObjectiveTask;
-    logInfo("IncrementEnemiesCountWithType ");
+    logOldLine("IncrementEnemiesCountWithType ");
 
     if (!isRunning() || introInProgress) return logInfo("A kill outside the running battle is only counted");
     if (dice().whole(0, 3) < 2) say(killLines);
@@ -69,7 +70,7 @@ void GameSceneController::CheckGameProgressNew() {
     if (isGameOver || isGameCompleted || !missionLocationProgress.getCurrentLocIsCleared(missionLocationTasks)) return;
     const bool allCleared = missionLocationProgress.getIsCleared(missionLocationTasks);
     if (!allCleared) LocationCleared();
-    logInfo("GameSCeneController :: CheckGameProgressNew : Level Cleared ");
+    logOldLine("GameSCeneController :: CheckGameProgressNew : Level Cleared ");
     if (!allCleared) return;
     isGameCompleted = true;
     callAfter(2, "GameComplete", &GameSceneController::GameComplete);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 #include "platform/particles/particle_system.h"
 
@@ -25,7 +26,7 @@ void ObjectPool::onFirstFrame() {
     for (const auto& [prefab, count] : Entries) {
         for (int made = 0; made < count; ++made) PoolObject(instantiateInactive(prefab));
     }
-    if (!Pool.empty()) logInfo("Pool count {}", Pool.front().size());
+    if (!Pool.empty()) logOldLine("Pool count {}", Pool.front().size());
     callAfter(warmUpSeconds, "init", &ObjectPool::init);
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/enemies/model_id.h"
 #include "battle/stage/enemy_meta.h"
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 
 namespace redoubt {
@@ -25,7 +26,7 @@ EnemyModel::Behaviour behaviourWithId(int id) {
 } // namespace
 
 void EnemyModel::setModelFromParams(const EnemyModelMeta* meta) {
-    if (!meta) return logInfo("QZ :: EnemyModel is null : Returning");
+    if (!meta) return logOldLine("QZ :: EnemyModel is null : Returning");
     refModelMeta.CopyMeta(*meta);
     setModelId(meta->modelMetaId);
     prefabName = meta->prefabName;

@@ -4,6 +4,7 @@
 #include "battle/enemies/route.h"
 #include "battle/enemies/soldier_animation.h"
 #include "battle/stage/kill_kind.h"
+#include "foundation/old_lines.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "platform/scene/runtime.h"
@@ -28,7 +29,7 @@ void EnemyBehavior::onFirstFrame() {
     fireTime = now() - 8;
     if (!canMove) {
         stopForGood(*mover_);
-        logInfo("in it");
+        logOldLine("in it");
         anim->setBool("canHide", true);
     }
     if (runningSoldier) {

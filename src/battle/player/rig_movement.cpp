@@ -3,6 +3,7 @@
 #include "battle/control/game_scene_controller.h"
 #include "battle/enemies/route.h"
 #include "foundation/game_controller.h"
+#include "foundation/old_lines.h"
 #include "platform/animation/animator.h"
 #include "platform/core/log.h"
 #include "platform/navigation/nav_agent.h"
@@ -113,7 +114,7 @@ void PlayerEventListener::MovePlayer(Ref<WaypointPath> newPath) {
 
 void PlayerEventListener::reachedAtPoint(int point) {
     if (!path || point != path->count()) return;
-    logInfo("reached At last point {}", point);
+    logOldLine("reached At last point {}", point);
     canMove = false;
     if (const auto battle = hub().gameSceneController) battle->PlayerMoveEnd();
 }

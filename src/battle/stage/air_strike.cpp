@@ -2,6 +2,7 @@
 
 #include "economy/wallet/store_manager.h"
 #include "foundation/game_controller.h"
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 #include "platform/scene/find.h"
 #include "weapons/inventory/ammo_bridge.h"
@@ -18,7 +19,7 @@ void AirStrikeController::onFirstFrame() {
 }
 
 void AirStrikeController::ShowAirstrike() {
-    if (now() - airstrikeTime < secondsBetweenStrikes) return logInfo("AirStrike ::  returned already effected");
+    if (now() - airstrikeTime < secondsBetweenStrikes) return logOldLine("AirStrike ::  returned already effected");
     hub().storeManager->GiveAirStrike(-1);
     airstrikeTime = now();
     if (const auto bridge = findFirst<WeaponAmmoManagerCS>()) bridge->enablePoison();
@@ -32,9 +33,9 @@ void AirStrikeController::EffectEnemies() {
 Routine AirStrikeController::killEnemies() {
     co_await seconds(1);
     const std::size_t count = findAllByTag("Enemy").size();
-    logInfo("enemyLists .count {}", count);
+    logOldLine("enemyLists .count {}", count);
     for (std::size_t i = 0; i < count; ++i) {
-        logInfo("enemyLists .name {}", count);
+        logOldLine("enemyLists .name {}", count);
         co_await seconds(0.05f);
     }
 }

@@ -1,5 +1,6 @@
 #include "battle/stage/camera_changes.h"
 
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -40,7 +41,7 @@ void CameraSwitch::onMessage(const Message& message) {
 
 void Fade::FadeIN() {
     callAfter(1, "fadeVale", &Fade::fadeVale);
-    logInfo("Fading in");
+    logOldLine("Fading in");
 }
 
 void Fade::fadeVale() {

@@ -5,6 +5,7 @@
 #include "battle/stage/kill_kind.h"
 #include "battle/stage/list_entry.h"
 #include "foundation/catalogue/mission.h"
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 #include "platform/scene/find.h"
 #include "platform/scene/runtime.h"
@@ -67,7 +68,7 @@ void LevelOrganiser::setRandomPlayerPosition(SceneObject& target) {
     target.setLocalPosition(point.localPosition());
     target.setLocalAngles(angles);
     if (const auto look = findByTag("LookObject")) look->setLocalPosition({0, 0.6f, 0});
-    logInfo("rot ({}, {}, {})", angles.x, angles.y, angles.z);
+    logOldLine("rot ({}, {}, {})", angles.x, angles.y, angles.z);
 
     const auto rigs = std::min(allController->allControllers.size(), controllerPositions.size());
     for (int id = 0; id < static_cast<int>(rigs); ++id)
@@ -82,8 +83,8 @@ void LevelOrganiser::setPosAferTime() {
 void LevelOrganiser::setMetaFromJson(const Stage* stage) {
     if (!stage) return;
     refLevelOrganiserMeta = stage->levelOrganiserMeta;
-    if (!refLevelOrganiserMeta) return logInfo("LevelOrganiserMeta meta is null");
-    logInfo("LevelOrganiserMeta meta is coming {}", refLevelOrganiserMeta->shouldReadMeta ? "True" : "False");
+    if (!refLevelOrganiserMeta) return logOldLine("LevelOrganiserMeta meta is null");
+    logOldLine("LevelOrganiserMeta meta is coming {}", refLevelOrganiserMeta->shouldReadMeta ? "True" : "False");
     if (refLevelOrganiserMeta->shouldReadMeta) levelFailedStrings = stage->levelFailedStrings;
 }
 

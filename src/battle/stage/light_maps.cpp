@@ -1,5 +1,6 @@
 #include "battle/stage/light_maps.h"
 
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 #include "platform/render/lighting.h"
 #include "platform/scene/scenes.h"
@@ -9,7 +10,7 @@ namespace redoubt {
 Routine loadLightMaps(float delay, int level) {
     constexpr int mapsOfALevel = 8;
     co_await seconds(delay);
-    logInfo("Coming");
+    logOldLine("Coming");
     lightMaps().clear();
     for (int i = 0; i < mapsOfALevel; ++i)
         lightMaps().push_back(Picture::find(format("LightMaps/Level{}/Lightmap-{}_comp_light", level, i)));

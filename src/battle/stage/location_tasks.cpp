@@ -5,6 +5,7 @@
 
 #include "battle/stage/list_entry.h"
 #include "battle/stage/stage_layout.h"
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 
 namespace redoubt {
@@ -13,7 +14,7 @@ SingleLocationTask::SingleLocationTask(const SingleLocationWaveMeta& targets)
     : listOfTask{targets.soldierEnemiesMeta.enemiesCount, targets.tankParams.enemiesCount,
                  targets.HeliParams.enemiesCount, targets.HumveeParams.enemiesCount},
       specialObjectiveTask(targets.objectiveTaskCount) {
-    logInfo("Count {}", listOfTask.size());
+    logOldLine("Count {}", listOfTask.size());
 }
 
 bool SingleLocationTask::isCleared(const SingleLocationTask& target) const {

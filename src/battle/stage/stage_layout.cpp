@@ -1,6 +1,7 @@
 #include "battle/stage/stage_layout.h"
 
 #include "battle/stage/list_entry.h"
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 #include "platform/scene/runtime.h"
 
@@ -36,7 +37,7 @@ int SingleLocationWaveMeta::GetGeneratedEnemiesCountInThisLocation() {
 
 SingleLocationWaveMeta* LocationWavesMeta::getCurrentLocationMeta() {
     SingleLocationWaveMeta* location = entryAt(locationsMeta, currentLocationId - 1);
-    if (!location) logInfo("Location Waves Meta {} meta is null", currentLocationId);
+    if (!location) logOldLine("Location Waves Meta {} meta is null", currentLocationId);
     return location;
 }
 

@@ -4,6 +4,7 @@
 #include "battle/stage/level_organiser.h"
 #include "battle/stage/list_entry.h"
 #include "foundation/game_controller.h"
+#include "foundation/old_lines.h"
 #include "foundation/sound_controller.h"
 #include "platform/core/log.h"
 #include "platform/navigation/path_mover.h"
@@ -72,7 +73,8 @@ int takeFreePlace(std::vector<bool>& taken) {
 } // namespace
 
 void LevelOrganiser::ManageAndGenerateWaves() {
-    if (!currentLocationMeta) return logInfo("Level Organiser :: ManageAndGenerateWaves : currentLocationMeta is null");
+    if (!currentLocationMeta)
+        return logOldLine("Level Organiser :: ManageAndGenerateWaves : currentLocationMeta is null");
     SingleLocationWaveMeta& location = *currentLocationMeta;
     if (locationWavesMeta.totalLocations < locationWavesMeta.currentLocationId || location.isLocationCleared) return;
     if (location.totalCount < location.GetGeneratedEnemiesCountInThisLocation()) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/game_controller.h"
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 
 namespace redoubt {
@@ -20,7 +21,7 @@ std::string AchievementModel::key() const {
 }
 
 void AchievementModel::updateAchievementModel(int eventType) {
-    if (eventType == type && !step()) logInfo(" achievement id : {} already Completed", id);
+    if (eventType == type && !step()) logOldLine(" achievement id : {} already Completed", id);
 }
 
 void AchievementsManager::onAlive() {
@@ -38,7 +39,7 @@ void AchievementsManager::onFirstFrame() {
 
 void AchievementsManager::updateAchievement(int type) {
     const auto models = getAllModelsWithType(type);
-    if (models.empty()) logInfo("QZ :: no achievement found with type {}", type);
+    if (models.empty()) logOldLine("QZ :: no achievement found with type {}", type);
     for (AchievementModel* model : models) model->updateAchievementModel(type);
 }
 

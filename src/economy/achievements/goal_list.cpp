@@ -7,6 +7,7 @@
 #include "economy/feedback.h"
 #include "economy/wallet/store_manager.h"
 #include "foundation/game_controller.h"
+#include "foundation/old_lines.h"
 #include "interface/menus/scrollable_list.h"
 #include "platform/core/log.h"
 #include "platform/scene/find.h"
@@ -28,12 +29,12 @@ std::vector<Goal*> goalsIn(auto& models) {
 
 void GoalRow::setModel(Goal& goal) {
     model = &goal;
-    logInfo(" reward {}", goal.rewardType.size());
+    logOldLine(" reward {}", goal.rewardType.size());
     updateUI();
 }
 
 void GoalRow::updateUI() {
-    if (!model) return logInfo(missingModelLine());
+    if (!model) return logOldLine(missingModelLine());
     heading->setText(model->name);
     details->setText(model->details);
     stepsCount->setText(format("{} / {}", model->currentStep, model->totalSteps));
@@ -45,7 +46,7 @@ void GoalRow::updateUI() {
 }
 
 void GoalRow::setRewardDetails() {
-    logInfo("setting reward {}", model->rewardType.size());
+    logOldLine("setting reward {}", model->rewardType.size());
     const int cash = model->rewardType.at(Goal::cash);
     const int coins = model->rewardType.at(Goal::coins);
     reward->setText(cash != 0 ? format("{}", cash) : coins != 0 ? format("  {}", coins) : "");
@@ -103,12 +104,12 @@ void DailyTaskUIController::onFrame() {
     shownDay_ = today->id;
     dayCount->setText(format("DAY {}", shownDay_));
     buildRows(goalsIn(today->dailyTaskModelsList));
-    logInfo(" qz : TaskModel UI Array initiated {}", rows.size());
+    logOldLine(" qz : TaskModel UI Array initiated {}", rows.size());
 }
 
 void AchievementsUIController::onFirstFrame() {
     buildRows(goalsIn(hub().achievementManager->achievementModels));
-    logInfo(" qz : Achievements UI Array initiated {}", rows.size());
+    logOldLine(" qz : Achievements UI Array initiated {}", rows.size());
 }
 
 } // namespace redoubt

@@ -1,6 +1,7 @@
 #include "economy/achievements/reward_popup.h"
 
 #include "economy/feedback.h"
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/tween.h"
@@ -47,16 +48,16 @@ Routine RewardpopupUIController::celebrate() {
         if (rewardType >= 0) playIn(*spritesToMove.at(rewardType));
         co_await seconds(1.2f);
     }
-    logInfo("before Time");
+    logOldLine("before Time");
     okPressed();
 }
 
 void RewardpopupUIController::okPressed() {
-    logInfo("called");
+    logOldLine("called");
     if (endCB == hide) {
         object().setActive(false);
     } else if (endCB == toMainMenu) {
-        logInfo("Got it");
+        logOldLine("Got it");
         feedback::showMainMenu();
     }
 }

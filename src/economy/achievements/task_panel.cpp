@@ -2,18 +2,19 @@
 
 #include "economy/achievements/reward_popup.h"
 #include "economy/feedback.h"
+#include "foundation/old_lines.h"
 #include "foundation/sound_controller.h"
 #include "platform/core/log.h"
 
 namespace redoubt {
 
 void TaskPanelUI::onActivate() {
-    logInfo("enable called");
+    logOldLine("enable called");
     showTab();
 }
 
 void TaskPanelUI::onDeactivate() {
-    logInfo("Disable called");
+    logOldLine("Disable called");
     panelsArray.at(screenId)->setActive(false);
     // Left showing, a celebration that was cut short would start over on the next visit.
     rewardScreen->object().setActive(false);

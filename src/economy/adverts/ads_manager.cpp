@@ -1,6 +1,7 @@
 #include "economy/adverts/ads_manager.h"
 
 #include "foundation/game_controller.h"
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 
 namespace redoubt {
@@ -10,7 +11,7 @@ void QZAdsManager::onAlive() {
 }
 
 void QZAdsManager::didCompleteRewardedVideo(int reward) {
-    logInfo("Completed video with reward: {}", reward);
+    logOldLine("Completed video with reward: {}", reward);
     // A copy runs, because the screens' handlers clear the callback themselves.
     if (const videoCallBack callback = rewardedVideoCB) callback(1);
     rewardedVideoCB = nullptr;

@@ -1,6 +1,7 @@
 #include "economy/adverts/host_bridge.h"
 
 #include "economy/wallet/store_manager.h"
+#include "foundation/old_lines.h"
 #include "interface/menus/free_cash.h"
 #include "interface/menus/main_menu.h"
 #include "interface/results/continue_offer.h"
@@ -31,17 +32,17 @@ void Android_Vantor_Ads::showVideo(Placement placement) {
 }
 
 void Android_Vantor_Ads::ShiPinShow() {
-    logInfo("看视频{}", ShiPin_Id());
+    logOldLine("看视频{}", ShiPin_Id());
     host().ShowVideoAD(ShiPin_Id());
 }
 
 void Android_Vantor_Ads::HengFuShow() {
-    logInfo("HengFuShow...........");
+    logOldLine("HengFuShow...........");
     host().ShowBanner(0);
 }
 
 void Android_Vantor_Ads::HengFuClose() {
-    logInfo("HengFuClose...........");
+    logOldLine("HengFuClose...........");
 }
 
 void Android_Vantor_Ads::HuTui() {

@@ -1,6 +1,7 @@
 #include "economy/adverts/share.h"
 
 #include "foundation/constants.h"
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 #include "platform/host/host.h"
 
@@ -8,7 +9,7 @@ namespace redoubt {
 
 void Share::onFirstFrame() {
     describeGame();
-    logInfo(host().hasShareClass() ? "sharePluginClass is not null" : "sharePluginClass is null");
+    logOldLine(host().hasShareClass() ? "sharePluginClass is not null" : "sharePluginClass is null");
 }
 
 void Share::describeGame() {
@@ -17,9 +18,9 @@ void Share::describeGame() {
 }
 
 void Share::CallShare(std::string_view headline, std::string_view subject, std::string_view text) {
-    logInfo("share call start");
+    logOldLine("share call start");
     if (host().hasShareClass()) host().share(headline, subject, text);
-    logInfo("share call end");
+    logOldLine("share call end");
 }
 
 void Share::CallToShare() {

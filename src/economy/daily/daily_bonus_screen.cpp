@@ -7,6 +7,7 @@
 #include "economy/feedback.h"
 #include "economy/wallet/store_manager.h"
 #include "foundation/game_controller.h"
+#include "foundation/old_lines.h"
 #include "interface/menus/screen_switcher.h"
 #include "platform/core/log.h"
 #include "platform/core/saturating.h"
@@ -18,7 +19,7 @@ namespace redoubt {
 void DailyBonusRewardItemUI::setData(const DailyBonusRewardItem* item) {
     refItem = item;
     object().setActive(item != nullptr);
-    if (!item) return logInfo("QZ :  Daily bonus Reward Item is null");
+    if (!item) return logOldLine("QZ :  Daily bonus Reward Item is null");
 
     const auto first = std::ranges::find_if(item->reward, [](int amount) { return amount != 0; });
     const auto kind = first == item->reward.end() ? 0 : first - item->reward.begin();

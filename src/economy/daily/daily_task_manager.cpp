@@ -6,6 +6,7 @@
 #include "foundation/catalogue/record_reader.h"
 #include "foundation/constants.h"
 #include "foundation/game_controller.h"
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 #include "platform/storage/preferences.h"
 
@@ -46,9 +47,9 @@ void TaskModel::initializeModel(int day) {
 void TaskModel::updateTaskModel(int eventType) {
     if (eventType != type) return;
     if (step()) {
-        logInfo(" p : {}", getProgress());
+        logOldLine(" p : {}", getProgress());
     } else {
-        logInfo("{} already Completed", key());
+        logOldLine("{} already Completed", key());
     }
 }
 
@@ -73,7 +74,7 @@ void DailyTaskGroup::initializeModel() {
 bool DailyTaskGroup::updateTask(int type) {
     const auto task = std::ranges::find(dailyTaskModelsList, type, &Goal::type);
     if (task == dailyTaskModelsList.end()) {
-        logInfo("QZ :: update model type not exist");
+        logOldLine("QZ :: update model type not exist");
     } else {
         task->updateTaskModel(type);
     }
@@ -88,7 +89,7 @@ bool DailyTaskGroup::recount() {
     isCompleted = totalTasks <= currentTaskCount;
     const int claimed = leading(&Goal::getIsClaimed);
     isClaimed = totalTasks <= claimed;
-    logInfo("claim count {}  status : {}", claimed, isClaimed);
+    logOldLine("claim count {}  status : {}", claimed, isClaimed);
     return isClaimed;
 }
 
@@ -132,8 +133,8 @@ bool DailyTaskManager::advanceIfDue() {
 
 void DailyTaskManager::checkForTime() {
     const Moment::Ticks played = Moment::now() - startedTime;
-    logInfo("oldDate: {}", startedTime.text());
-    logInfo("Difference: {}", std::chrono::duration<double>(played).count());
+    logOldLine("oldDate: {}", startedTime.text());
+    logOldLine("Difference: {}", std::chrono::duration<double>(played).count());
     if (played >= 10min) updateTask(TaskType::tenMinutesPlayed);
     if (played >= 20min) updateTask(TaskType::twentyMinutesPlayed);
 }

@@ -9,6 +9,7 @@
 #include "economy/wallet/store_manager.h"
 #include "foundation/constants.h"
 #include "foundation/game_controller.h"
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 #include "platform/core/saturating.h"
 #include "platform/storage/preferences.h"
@@ -74,7 +75,7 @@ void DailyLoginManager::checkForDay() {
     if (prefs().getInt(startedKey) == 0) {
         beginDay();
         prefs().setInt(startedKey, 1);
-        logInfo("started{}", prefs().getInt(startedKey));
+        logOldLine("started{}", prefs().getInt(startedKey));
         isSpinAvailable = true;
         return;
     }

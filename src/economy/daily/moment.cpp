@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 #include "platform/scene/clock.h"
 #include "platform/storage/preferences.h"
@@ -53,8 +54,8 @@ std::optional<Moment> Moment::fromText(std::string_view text) {
 bool hasDayPassedSince(std::string_view key) {
     const Moment then = Moment::saved(key);
     const Moment::Ticks difference = Moment::now() - then;
-    logInfo("oldDate: {}", then.text());
-    logInfo("Difference: {}", duration_cast<std::chrono::seconds>(difference % 1min).count());
+    logOldLine("oldDate: {}", then.text());
+    logOldLine("Difference: {}", duration_cast<std::chrono::seconds>(difference % 1min).count());
     return difference >= days(1);
 }
 

@@ -10,6 +10,7 @@
 #include "economy/wallet/store_manager.h"
 #include "foundation/constants.h"
 #include "foundation/game_controller.h"
+#include "foundation/old_lines.h"
 #include "foundation/sound_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
@@ -55,7 +56,7 @@ int ProbabilityController::GetRandom(std::span<const float> probabilities) {
 
 void DailyBonusController::ChoiceRandom(bool isRegular) {
     BonusGanado = ProbabilityController::ChoiceRandom(BonusItems);
-    logInfo("{}", BonusGanado);
+    logOldLine("{}", BonusGanado);
     const BonusItem& slot = BonusItems.at(BonusGanado);
     isRegularSpin = isRegular;
     id = slot.ID;

@@ -1,5 +1,6 @@
 #include "economy/store/older_store.h"
 
+#include "foundation/old_lines.h"
 #include "interface/hud/ui_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/saturating.h"
@@ -86,7 +87,7 @@ void store::set_count_ingame(int medicalPackCount, int missileCount, int airStri
 }
 
 void store::watchVideo_from_Store() {
-    logInfo("Showing Video");
+    logOldLine("Showing Video");
 }
 
 bool store::buy(std::string_view key, int count, int price) {
@@ -103,13 +104,13 @@ bool store::buy(std::string_view key, int count, int price) {
 void store::buy_medic_pack(int count, int price) {
     if (buy(medicalPacks.key, count, price)) return;
     is_medi_pack_screen = false;
-    logInfo("total_coins>=current_price");
+    logOldLine("total_coins>=current_price");
 }
 
 void store::buy_misisle_pack(int count, int price) {
     if (buy(missiles.key, count, price)) return;
     is_missile_pack_screen = false;
-    logInfo("total_coins>=current_price");
+    logOldLine("total_coins>=current_price");
 }
 
 void store::buy_air_strike_pack(int count, int price) {
@@ -132,9 +133,9 @@ void store::wear(int shield) {
 
 void store::buy_weapon_upgrade(int id) {
     if (id == miniGun && !buy(miniGunLevel.key, 1, mini_gun_upgrade_price))
-        logInfo("total_coins>=mini_gun_upgrade_price");
+        logOldLine("total_coins>=mini_gun_upgrade_price");
     if (id == rocketLauncher && !buy(rocketLauncherLevel.key, 1, rocket_launcher_upgrade_price)) {
-        logInfo("total_coins>=rocket_launcher_upgrade_price");
+        logOldLine("total_coins>=rocket_launcher_upgrade_price");
     }
     priceUpgrades();
 }

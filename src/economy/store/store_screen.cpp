@@ -5,6 +5,7 @@
 #include "economy/wallet/store_manager.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_controller.h"
+#include "foundation/old_lines.h"
 #include "foundation/sound_controller.h"
 #include "interface/hud/ui_controller.h"
 #include "interface/startup/battle_loading.h"
@@ -102,7 +103,7 @@ void StoreUIController::MediPackClicked(int offer) {
 }
 
 void StoreUIController::MediPackRightClicked() {
-    logInfo(" medi pack {}", mediPackIndex);
+    logOldLine(" medi pack {}", mediPackIndex);
     MediPackClicked(wrapped(mediPackIndex + 1, std::ssize(refStoreManager->mediPackCoinPrice)));
 }
 

@@ -6,6 +6,7 @@
 #include "economy/wallet/store_manager.h"
 #include "economy/wallet/weapon_manager_store.h"
 #include "foundation/game_controller.h"
+#include "foundation/old_lines.h"
 #include "foundation/sound_controller.h"
 #include "platform/core/log.h"
 #include "platform/scene/find.h"
@@ -46,7 +47,7 @@ void WeaponsUIController::GunClicked(int gunId) {
 void WeaponsUIController::turnTo(int gunId) {
     currentGunId = gunId;
     UpdateUIDetails();
-    logInfo("{}", gunId);
+    logOldLine("{}", gunId);
     playButtonClick();
 }
 
@@ -65,7 +66,7 @@ void WeaponsUIController::UpdateUIDetails() {
     setSelectedItem();
     purchaseBtn->setActive(!isOwned);
     if (!isOwned) {
-        logInfo("{}", gun.weaponCost);
+        logOldLine("{}", gun.weaponCost);
         purchaseCost->setText(gun.weaponCost);
     }
     const auto showTrack = isOwned ? &UpgradeItemUI::setDetails : &UpgradeItemUI::ShowLockedDetails;

@@ -1,6 +1,7 @@
 #include "foundation/catalogue/mission.h"
 
 #include "foundation/catalogue/record_reader.h"
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 
 namespace redoubt {
@@ -21,7 +22,7 @@ std::vector<int> readReward(const QZMap& bonus) {
     for (const char* key : {"gold", "cash", "xp"}) {
         if (bonus.ContainsProperty(key)) amounts.push_back(bonus.GetIntValueForKey(key, 0));
     }
-    logInfo("qz :: bonus exist");
+    logOldLine("qz :: bonus exist");
     return amounts;
 }
 
@@ -56,7 +57,7 @@ Stage::Stage(const QZMap* map) {
         return;
     }
     const RecordReader read(*map);
-    if (const QZMap* player = (*map)["PlayerMeta"]) logInfo(" a iss {}", player->GetIntValueForKey("index", 1));
+    if (const QZMap* player = (*map)["PlayerMeta"]) logOldLine(" a iss {}", player->GetIntValueForKey("index", 1));
     read("stageBriefings", stageBriefings);
     readBattleKeys(read, *this);
     read("stage", stageMode, 0);
@@ -68,7 +69,7 @@ Stage::Stage(const QZMap* map) {
     read("buyPrice", buyPrice, 10);
     read("saveMeCost", saveMeCost, 2);
     if (map->ContainsProperty("LevelFailedStrings")) {
-        logInfo("qz ::  levelFailedString {}", map->GetIList("LevelFailedStrings").size());
+        logOldLine("qz ::  levelFailedString {}", map->GetIList("LevelFailedStrings").size());
     }
     read.collect("LevelFailedStrings", "failedText", levelFailedStrings);
     if (const auto reward = map->GetProperty<QZTree>("Bonus")) bonusList = readReward(*reward);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 
 namespace redoubt {
@@ -16,11 +17,11 @@ const Stage* stageOf(const Mission* mission, int stage) {
 
 void MissionReader::ReadFromResources(std::string_view text) {
     allMissions = QZMap(Utils::JsonSerializer::Decode(text));
-    logInfo(":: Missions count {}", allMissions.count());
+    logOldLine(":: Missions count {}", allMissions.count());
     const int count = allMissions.count();
     bool isCut = false;
     for (int number = 1; number <= std::min(count, mostMissions); ++number) {
-        logInfo(":: Mission No:  {}", number - 1);
+        logOldLine(":: Mission No:  {}", number - 1);
         const QZMap* mission = allMissions[format("Mission{}", number)];
         if (!mission) continue;
         missionsList.emplace_back(mission);
@@ -33,11 +34,11 @@ void MissionReader::ReadFromResources(std::string_view text) {
         logWarning("The catalogue holds more than {} missions of {} stages; the rest are left out", mostMissions,
                    Mission::mostStages);
     if (const QZMap* ads = allMissions["Ads"]) {
-        logInfo(" Ads MAp {}", ads->GetIntValueForKey("Home", -1));
+        logOldLine(" Ads MAp {}", ads->GetIntValueForKey("Home", -1));
         adsParser.set(ads);
     }
     const Stage* first = getStageWithMissionandStageId(1, 1);
-    if (first && first->bonusList.size() >= 2) logInfo("######### Bonus list {}", first->bonusList[1]);
+    if (first && first->bonusList.size() >= 2) logOldLine("######### Bonus list {}", first->bonusList[1]);
 }
 
 const Mission* MissionReader::getMissionWithIndex(int mission) const {
@@ -49,7 +50,7 @@ const Stage* MissionReader::getStageWithMissionandStageId(int mission, int stage
 }
 
 void MissionReader::setCurrentMission(int mission) {
-    logInfo(" selected mission Numb {}", mission);
+    logOldLine(" selected mission Numb {}", mission);
     if (const Mission* found = getMissionWithIndex(mission)) currentMission = found;
 }
 

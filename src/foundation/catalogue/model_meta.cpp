@@ -1,6 +1,7 @@
 #include "foundation/catalogue/model_meta.h"
 
 #include "foundation/catalogue/record_reader.h"
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 
 namespace redoubt {
@@ -14,11 +15,11 @@ bool readModel(ModelMeta& meta, const QZMap* map) {
         return false;
     }
     const RecordReader read(*map);
-    logInfo("EnemyModelMeta");
+    logOldLine("EnemyModelMeta");
     read("prefabName", meta.prefabName);
-    if (read("id", meta.modelMetaId)) logInfo("id");
-    if (read("damage", meta.damage, 1)) logInfo("damage");
-    if (read("speed", meta.speed, 1)) logInfo(":: Float value speed {}", meta.speed);
+    if (read("id", meta.modelMetaId)) logOldLine("id");
+    if (read("damage", meta.damage, 1)) logOldLine("damage");
+    if (read("speed", meta.speed, 1)) logOldLine(":: Float value speed {}", meta.speed);
     read("attackTime", meta.attackTime, 5);
     read("hitFactor", meta.hitFactor, 1);
     read("health", meta.health, 10);
@@ -30,8 +31,8 @@ bool readModel(ModelMeta& meta, const QZMap* map) {
 EnemyModelMeta::EnemyModelMeta(const QZMap* map) : ModelMeta{"", "", 0, 0, 0, 0, 0}, fireRate(0), delayTime(0) {
     if (!readModel(*this, map)) return;
     const RecordReader read(*map);
-    if (read("fireRate", fireRate, 2)) logInfo(":: Float value fireRate {}", fireRate);
-    if (read("delayTime", delayTime, 8)) logInfo(":: Float value delayTime {}", delayTime);
+    if (read("fireRate", fireRate, 2)) logOldLine(":: Float value fireRate {}", fireRate);
+    if (read("delayTime", delayTime, 8)) logOldLine(":: Float value delayTime {}", delayTime);
 }
 
 AnimalModelMeta::AnimalModelMeta(const QZMap* map)
@@ -57,7 +58,7 @@ LevelEnemiesMeta::LevelEnemiesMeta(const QZMap* map) {
     read("initialMeta", initialMeta);
     read("wavesMeta", wavesMeta);
     if (map->ContainsProperty("waveGenerationCount")) {
-        logInfo("waveGenerationCountIList {}", map->GetIList("waveGenerationCount").size());
+        logOldLine("waveGenerationCountIList {}", map->GetIList("waveGenerationCount").size());
     }
     read.collect("waveGenerationCount", "count", waveGenerationCount, 0);
     read.collect("enemiesInWave", "count", enemiesInWaveArray, 0);

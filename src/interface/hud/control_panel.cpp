@@ -1,5 +1,6 @@
 #include "interface/hud/control_panel.h"
 
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -42,7 +43,7 @@ void PlayerSpecificUIControls::showJoystick(bool show) {
 
 void NewFPSWeaponsUIController::onFirstFrame() {
     wSelector = findFirst<weaponselector>();
-    if (!wSelector) logInfo("wSelector not found");
+    if (!wSelector) logOldLine("wSelector not found");
 }
 
 void NewFPSWeaponsUIController::ShowJoystick(bool show) {
@@ -50,7 +51,7 @@ void NewFPSWeaponsUIController::ShowJoystick(bool show) {
 }
 
 void NewFPSWeaponsUIController::AddAmoos() {
-    if (!wSelector) return logInfo("wSelector not found");
+    if (!wSelector) return logOldLine("wSelector not found");
     wSelector->AddWeaponAmmos(ammoCount);
 }
 

@@ -1,3 +1,4 @@
+#include "foundation/old_lines.h"
 #include "interface/hud/ui_controller.h"
 
 #include "battle/control/game_scene_controller.h"
@@ -58,29 +59,29 @@ void UIController::ButtonClicks(std::string_view method) {
     } else if (method == "GunChange") {
         ChangeGun();
     } else if (method == "RocketFired") {
-        logInfo("skip");
+        logOldLine("skip");
         checkAvailableRockets();
     } else if (method == "RocketFiredMachine") {
-        logInfo("RocketFiredMachine");
+        logOldLine("RocketFiredMachine");
         RocketFired(2);
     } else if (method == "GernadeFired") {
         if (now() - gernadePressTime > grenadeInterval) checkGernadeCountTofire();
     } else if (method == "AirStrike") {
         AirstrikeCalled();
-        logInfo("AirStrike");
+        logOldLine("AirStrike");
     } else if (method == "MediPackTapped") {
         MediPackTapped();
-        logInfo("MediPackTapped");
+        logOldLine("MediPackTapped");
     } else if (method == "Menu") {
-        logInfo("skip");
+        logOldLine("skip");
         playButtonClick();
         scenes().load("MainMenu");
     } else if (method == "Pause" && hub().gameSceneController->isRunning()) {
-        logInfo("Pause");
+        logOldLine("Pause");
         playButtonClick();
         ShowPauseUI();
     } else if (method == "ArmourPressed") {
-        logInfo("Armor");
+        logOldLine("Armor");
         putOnArmour();
     }
 }
@@ -125,7 +126,7 @@ void UIController::RocketFiredFormLimited() {
 void UIController::checkGernadeCountTofire() {
     if (gernadesVal > 0) {
         gernadePressTime = now();
-        logInfo("GernadeFired");
+        logOldLine("GernadeFired");
         playerAnimator->PlayGernadeAnimation();
         callAfter(0.5f, "GernadeFired", &UIController::GernadeFired);
         --gernadesVal;

@@ -4,6 +4,7 @@
 #include "economy/wallet/store_manager.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_controller.h"
+#include "foundation/old_lines.h"
 #include "interface/popups/popup_manager.h"
 #include "platform/core/log.h"
 #include "platform/ui/text.h"
@@ -17,7 +18,7 @@ bool requestFreeCashVideo(Component& asker) {
 }
 
 void payForVideo() {
-    logInfo(" rewarded video complete main menu");
+    logOldLine(" rewarded video complete main menu");
     hub().storeManager->addCash(freeCashReward);
     hub().eventManager->UpdateStoreUI();
     if (const Ref<QZAdsManager> ads = hub().adsManager) ads->rewardedVideoCB = nullptr;

@@ -2,6 +2,7 @@
 
 #include "economy/adverts/ads_manager.h"
 #include "foundation/game_controller.h"
+#include "foundation/old_lines.h"
 #include "foundation/sound_controller.h"
 #include "interface/menus/screen_switcher.h"
 #include "platform/core/log.h"
@@ -10,7 +11,7 @@
 namespace redoubt {
 
 void MissionSelectionUI::MissionClicked(int mission) {
-    if (mission > hub().getUnlockedMissions()) return logInfo("Sorry Misssion Closed");
+    if (mission > hub().getUnlockedMissions()) return logOldLine("Sorry Misssion Closed");
     currentMissionId = mission;
     NextButton();
     playButtonClick();

@@ -3,6 +3,7 @@
 #include "battle/stage/designer_missions.h"
 #include "economy/adverts/ads_manager.h"
 #include "foundation/game_controller.h"
+#include "foundation/old_lines.h"
 #include "foundation/sound_controller.h"
 #include "interface/menus/screen_switcher.h"
 #include "platform/core/log.h"
@@ -66,8 +67,8 @@ Routine MapSelectionItem::showOneByOne() {
 }
 
 void LevelSelectionUI::LevelClicked(int mission, int stage) {
-    logInfo("{}", stage);
-    logInfo("unlockedStages {}", unlockedLevels);
+    logOldLine("{}", stage);
+    logOldLine("unlockedStages {}", unlockedLevels);
     if (isLocked(mission, stage)) return showDescription("Level is locked");
     if (mission == currentMissionId && stage == currentLevelId) return;
     lastMissionId = std::exchange(currentMissionId, mission);
@@ -149,7 +150,7 @@ void LevelSelectionUI::setDetails() {
             showDescription(level->lvlBriefings);
             if (!level->bonusList.empty()) cash->setText(level->bonusList.front());
         } else {
-            logInfo(" Level Selection ::  levelmeta is NUllllllll");
+            logOldLine(" Level Selection ::  levelmeta is NUllllllll");
         }
     }
     if (lastMissionId != 0 && lastLevelId != 0) button(lastMissionId, lastLevelId).showNormal();

@@ -1,6 +1,7 @@
 #include "interface/popups/popup_manager.h"
 
 #include "foundation/game_controller.h"
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 #include "platform/scene/template.h"
 #include "platform/ui/text.h"
@@ -57,7 +58,7 @@ void UIPopUpManager::onAlive() {
 }
 
 void UIPopUpManager::ShowPopUp(std::string_view name, PopUpBase record) {
-    record.callback = [](std::string_view control) { logInfo("Action{}", control); };
+    record.callback = [](std::string_view control) { logOldLine("Action{}", control); };
     if (name == "Pause" || name == "LevelComplete") return setTimeScale(0);
 
     const Ref<SceneObject> bar = name == "SmallPopUp"    ? smallPopUpBar
@@ -71,7 +72,7 @@ void UIPopUpManager::ShowPopUp(std::string_view name, PopUpBase record) {
 }
 
 SceneObject& UIPopUpManager::InitAndGetRewardPopup() {
-    logInfo(" in init popup");
+    logOldLine(" in init popup");
     return openWindow("CongratsScreen", object());
 }
 

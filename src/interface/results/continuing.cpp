@@ -3,6 +3,7 @@
 #include "economy/adverts/ads_manager.h"
 #include "economy/wallet/store_manager.h"
 #include "foundation/game_controller.h"
+#include "foundation/old_lines.h"
 #include "interface/popups/popup_manager.h"
 #include "platform/core/log.h"
 
@@ -10,7 +11,7 @@ namespace redoubt {
 
 bool canAfford(int cash) {
     if (hub().storeManager->GetTotalCashCount() >= cash) return true;
-    logInfo("Not enough cash");
+    logOldLine("Not enough cash");
     return false;
 }
 

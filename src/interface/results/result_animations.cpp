@@ -1,6 +1,7 @@
 #include "interface/results/result_animations.h"
 
 #include "foundation/game_controller.h"
+#include "foundation/old_lines.h"
 #include "foundation/sound_controller.h"
 #include "interface/hud/stepped_fade.h"
 #include "platform/core/log.h"
@@ -103,7 +104,7 @@ void LevelCompleteUIAnimation::onDeactivate() {
 
 void AnimationController::PlayWinAnimation() {
     can_move = true;
-    logInfo("function called");
+    logOldLine("function called");
 }
 
 void AnimationController::onFrame() {

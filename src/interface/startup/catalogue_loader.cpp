@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "foundation/catalogue/mission_reader.h"
+#include "foundation/old_lines.h"
 #include "interface/menus/language.h"
 #include "platform/core/error.h"
 #include "platform/core/log.h"
@@ -58,7 +59,7 @@ void SplashLoadingManager::loadScene() {
 
 void SplashLoadingManager::IsFileExists(const std::string& file, const std::string& extension) {
     if (!fileExists(file + "." + extension)) start(download(file));
-    logInfo("{}", fileExists("." + extension));
+    logOldLine("{}", fileExists("." + extension));
 }
 
 Routine SplashLoadingManager::download(std::string address) {
@@ -72,7 +73,7 @@ Routine SplashLoadingManager::download(std::string address) {
     if (request.failed()) {
         readAfterFailure();
     } else {
-        logInfo("QZ :: {}", escaped(request.text(), loggedBytes));
+        logOldLine("QZ :: {}", escaped(request.text(), loggedBytes));
         // Showing a large document, and reading it, each take a good part of a frame.
         co_await nextFrame();
         if (checkFromLocalRepo)
@@ -84,7 +85,7 @@ Routine SplashLoadingManager::download(std::string address) {
 }
 
 std::string SplashLoadingManager::getPath(std::string_view name) {
-    logInfo("No local path for {}", name);
+    logOldLine("No local path for {}", name);
     return "";
 }
 
@@ -96,10 +97,10 @@ void SplashLoadingManager::readAfterFailure() {
     const std::string path = getPath("Missions");
     if (fileExists(path + ".txt")) {
         readPackagedCatalogue(comparedCatalogue);
-        logInfo("path {}", path);
+        logOldLine("path {}", path);
     } else {
         callToCheckLocally();
-        logInfo(" not exists");
+        logOldLine(" not exists");
     }
 }
 
@@ -107,14 +108,14 @@ Routine SplashLoadingManager::readNewer(std::string fetched) {
     const std::string packaged = packagedText(comparedCatalogue);
     const float version = versionOf(fetched);
     co_await seconds(0.2f);
-    logInfo("ver{}", version);
+    logOldLine("ver{}", version);
     if (version > versionOf(packaged)) {
         MissionReader::Instance().ReadFromResources(fetched);
         prefs().setFloat("MissionVersion", version);
     } else {
         MissionReader::Instance().ReadFromResources(packaged);
-        logInfo("here in {}", escaped(packaged));
-        logInfo("here in {}", getPath("Missions"));
+        logOldLine("here in {}", escaped(packaged));
+        logOldLine("here in {}", getPath("Missions"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "interface/startup/intro.h"
 
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/image.h"
@@ -29,7 +30,7 @@ Routine SplashVideo::playVideo() {
     audioSource->play();
     co_await seconds(1);
     bgImage->object().setActive(false);
-    logInfo("Done Playing Video");
+    logOldLine("Done Playing Video");
     co_await seconds(SplashTime - 1);
     while (_CG->opacity() > 0) {
         // Counted in whole steps, so that rounding cannot leave a sliver for one step more.

@@ -1,6 +1,7 @@
 #include "interface/startup/update_checker.h"
 
 #include "foundation/catalogue/mission_reader.h"
+#include "foundation/old_lines.h"
 #include "interface/startup/catalogue_loader.h"
 #include "interface/startup/version_document.h"
 #include "platform/core/log.h"
@@ -44,10 +45,10 @@ void StartUp::chkFile() {
     fileURL = url.at(counter);
     const bool versioned = fileExists(getPath(fileName) + ".xml");
     start(versioned ? checkVersion() : downloadCatalogue());
-    logInfo("{}", versioned);
+    logOldLine("{}", versioned);
     ++counter;
     action = "refresh";
-    logInfo("started ");
+    logOldLine("started ");
 }
 
 std::string StartUp::getPath(std::string_view name) {
@@ -64,24 +65,24 @@ Routine StartUp::checkVersion() {
     const auto version = versionIn(request.text());
     if (!version) {
         stopAfterFailure();
-        logInfo("vdfv {}", request.failed() ? request.error() : "not a version document");
+        logOldLine("vdfv {}", request.failed() ? request.error() : "not a version document");
         co_return;
     }
     if (const int stored = prefs().getInt(fileName + "_version"); stored < *version) {
         start(installUpdate());
-        logInfo("now {}\tbefore {}", *version, stored);
+        logOldLine("now {}\tbefore {}", *version, stored);
     } else {
         showStatus(" Downloaded 100%");
         showFilesDone();
         chkFile();
     }
-    logInfo("vdfv {}", escaped(request.text(), loggedBytes));
+    logOldLine("vdfv {}", escaped(request.text(), loggedBytes));
 }
 
 Routine StartUp::installUpdate() {
     HttpRequest request(fileURL, limits);
     co_await waitFor(&request, " Installing Update ");
-    logInfo("{}", request.progress());
+    logOldLine("{}", request.progress());
     const auto version = versionIn(request.text());
     if (!version || !writeFile(getPath(fileName) + ".xml", request.text())) {
         showFilesDone();
@@ -101,8 +102,8 @@ Routine StartUp::downloadCatalogue() {
     co_await nextFrame();
     if (isCatalogue) {
         const std::string path = getPath(fileName) + ".txt";
-        logInfo("vdfv {}", escaped(request.text(), loggedBytes));
-        if (fileExists(path)) logInfo("Exist");
+        logOldLine("vdfv {}", escaped(request.text(), loggedBytes));
+        if (fileExists(path)) logOldLine("Exist");
         co_await nextFrame();
         MissionReader::Instance().ReadFromResources(request.text());
         co_await nextFrame();

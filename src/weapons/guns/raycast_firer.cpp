@@ -4,6 +4,7 @@
 #include "battle/control/object_pool.h"
 #include "battle/enemies/common_enemy_behaviour.h"
 #include "foundation/game_controller.h"
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/runtime.h"
@@ -110,7 +111,7 @@ void raycastfire::onFrame() {
 }
 
 void RaycastBulletHandler::InitBullet(const RayHit& hit, float damage) {
-    logInfo(" coming bullet{}", hit.object->tag());
+    logOldLine(" coming bullet{}", hit.object->tag());
     if (isEnemy(*hit.object)) {
         hurtEnemyAt(*hit.object, damage);
         ApplyEffect(hit);

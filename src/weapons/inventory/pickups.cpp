@@ -3,6 +3,7 @@
 #include "economy/wallet/weapon_manager_store.h"
 #include "foundation/constants.h"
 #include "foundation/game_controller.h"
+#include "foundation/old_lines.h"
 #include "foundation/sound_controller.h"
 #include "interface/popups/popup_manager.h"
 #include "platform/audio/audio.h"
@@ -72,7 +73,7 @@ void TriggerWeapon::give(weaponselector& inventory) {
 }
 
 void PickUpHandler::onTriggerEnter(Collider& other) {
-    logInfo("collisionENter {}", other.object().tag());
+    logOldLine("collisionENter {}", other.object().tag());
     Pickup::onTriggerEnter(other);
 }
 

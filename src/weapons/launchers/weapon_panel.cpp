@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
@@ -63,9 +64,9 @@ void WeaponSwitcher::check_Fire_pos() {
 
 void WeaponSwitcher::onAlive() {
     can_rocketFire = is_Joystic1 = true;
-    logInfo("TOTAL AIR IS{}", prefs().getInt("air_strike_count"));
+    logOldLine("TOTAL AIR IS{}", prefs().getInt("air_strike_count"));
     rocket_limit = 0;
-    logInfo("Total AIRR ISSS{}", air_strike_limit);
+    logOldLine("Total AIRR ISSS{}", air_strike_limit);
     airstrike_Left->setText(air_strike_limit);
     health_left->setText(health_refil_limit);
     ammosLeft->setText(rocket_limit);
@@ -93,7 +94,7 @@ void WeaponSwitcher::spend(int& limit, Text& counter, std::string_view key, std:
     if (limit <= 0) return selectSotre();
     const int stock = std::max(prefs().getInt(key), 1) - 1;
     prefs().setInt(key, stock);
-    logInfo("{}{}", logPrefix, stock);
+    logOldLine("{}{}", logPrefix, stock);
     counter.setText(--limit);
 }
 

@@ -6,6 +6,7 @@
 #include "battle/player/rig_registry.h"
 #include "economy/wallet/weapon_manager_store.h"
 #include "foundation/game_controller.h"
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
@@ -24,7 +25,7 @@ void Damage::Active() {
     if (!Explosive) return object().destroy();
 
     showProjectile(object(), false);
-    logInfo("hit lengt {}", overlapSphere(object().position(), ExplosionRadius).size());
+    logOldLine("hit lengt {}", overlapSphere(object().position(), ExplosionRadius).size());
     start(explodeAndVanish({.radius = ExplosionRadius}));
 }
 
@@ -61,7 +62,7 @@ void Damage::onContact(const Contact& collision) {
     own.setEnabled(false);
     surfaceNormal_ = collision.normal;
     if (bulletType == RPG || bulletType == Gernade) {
-        logInfo("oncollided");
+        logOldLine("oncollided");
         Active();
     }
     if (!HitedActive || passesThrough(hit)) return;
@@ -87,9 +88,9 @@ void Damage::takeStoreDamage() {
 bool Damage::hitForPlayer(SceneObject& hit) {
     // A hit zone is tagged for its surface, and is a part of the enemy all the same.
     if (hit.hasTag(enemyTag()) || hit.get<PartDetector>()) {
-        logInfo(" collision inside");
+        logOldLine(" collision inside");
         if (!isRocket) hurtEnemy(hit, DamageForQzCharacter);
-        logInfo(" collision after");
+        logOldLine(" collision after");
         return true;
     }
     const auto obstacle = hit.hasTag(obstacleTag()) ? hit.get<ObstacleExplosion>() : nullptr;
@@ -108,10 +109,10 @@ bool Damage::hitForEnemy(SceneObject& hit) {
 void Damage::hitAnimalZone(const SceneObject& hit) {
     const Ref<AnimalPartDetector> zone = hit.get<AnimalPartDetector>();
     if (!zone) return;
-    logInfo(" collision inside");
+    logOldLine(" collision inside");
     if (!isRocket && isFromGun()) zone->ApplyDamage(DamageForQzCharacter);
     if (!isRocket && bulletType == None) zone->ApplyDamage(grazeDamage);
-    logInfo(" collision after");
+    logOldLine(" collision after");
 }
 
 void DamageGernade::Active() {
@@ -131,10 +132,10 @@ void DamageGernade::onAlive() {
 void DamageGernade::onContact(const Contact& collision) {
     if (isCollided) return;
     const SceneObject& hit = *collision.object;
-    logInfo("collider{}", hit.tag());
+    logOldLine("collider{}", hit.tag());
     if (hit.hasTag("Particle") || hit.hasTag("Player")) return;
     isCollided = true;
-    logInfo("colli{}", hit.name());
+    logOldLine("colli{}", hit.name());
     callAfter(1, "Active", &DamageGernade::Active);
 }
 

@@ -6,6 +6,7 @@
 #include "battle/player/player_health.h"
 #include "battle/player/rig_registry.h"
 #include "battle/stage/special_task_object.h"
+#include "foundation/old_lines.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
 #include "weapons/props/obstacle_explosion.h"
@@ -103,9 +104,9 @@ void Damage_Tps::hitForPlayer(SceneObject& hit) const {
         obstacle->setDamage(bulletType == RPG ? 300 : 50);
     } else if (const auto objective = hit.get<SpecialTaskObject>()) {
         objective->ApplyDamage(100);
-        logInfo(" collision inside");
+        logOldLine(" collision inside");
     }
-    if (hit.get<AnimalPartDetector>()) logInfo(" collision inside");
+    if (hit.get<AnimalPartDetector>()) logOldLine(" collision inside");
 }
 
 void Damage_Tps::hitForEnemy(const SceneObject& hit) const {
@@ -117,7 +118,7 @@ void Damage_Tps::hitForEnemy(const SceneObject& hit) const {
 }
 
 Routine Damage_Tps::explode() {
-    logInfo("Qz : Yes");
+    logOldLine("Qz : Yes");
     showProjectile(object(), false);
     // A late hit must not be called back before its blast has reached everyone.
     cancelCalls("resendToPool");

@@ -2,6 +2,7 @@
 
 #include "battle/enemies/common_enemy_behaviour.h"
 #include "foundation/game_controller.h"
+#include "foundation/old_lines.h"
 #include "foundation/sound_controller.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
@@ -26,7 +27,7 @@ void ObstacleExplosion::ShowEffect() {
 }
 
 Routine ObstacleExplosion::killEnemy(Ref<CommonEnemyBehaviour> enemy) {
-    logInfo("coming in routine");
+    logOldLine("coming in routine");
     co_await seconds(0.1f);
     if (enemy) enemy->ApplyDamage(200, "normal", 0.3f, true);
 }
