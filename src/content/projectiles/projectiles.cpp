@@ -212,15 +212,15 @@ Template remoteBomb() {
 
 // The thrust of an arrow and of a rocket is fixed, so their mass sets how they start and their drag how fast they end.
 
-Template bowArrow() {
-    return {"Arrow", [](SceneObject& shaft) {
+Template bowArrow(float damage) {
+    return {"Arrow", [damage](SceneObject& shaft) {
                 constexpr float lifeTime = 20;
                 makeFly(shaft, layers::playerProjectile, 0.07f).drag = 8;
                 addModel(shaft, "weapons/arrow");
                 addTracer(shaft, {0xf2efe8, 0.025f, 6}, 90);
                 shaft.add<AudioSource>().spatial = true;
                 shaft.add<footsounds>().Sounds = {SoundClip("impacts/arrow"), SoundClip("impacts/arrow")};
-                shaft.add<arrow>().damage = 110;
+                shaft.add<arrow>().damage = damage;
                 shaft.destroyAfter(lifeTime);
             }};
 }

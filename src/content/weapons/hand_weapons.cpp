@@ -65,7 +65,7 @@ void buildChainsaw(const WeaponBench& bench, const Armoury& armoury) {
     SceneObject& bar = bench.part("blade");
     bar.add<BoxCollider>(Vec3(0.4f, 1.2f, 1.1f), Vec3(0, -0.3f, 0.2f)).isTrigger = true;
     auto& teeth = bar.add<triggerdamage>();
-    teeth.damage = 120;
+    teeth.damage = bench.numbers().get<float>("damage");
     teeth.particles = bench.addEffect("saw_sparks", "blade");
     teeth.bloodparticles = bench.addEffect("saw_blood", "blade");
     teeth.impactsound = SoundClip("guns/flame_hit");
