@@ -42,6 +42,9 @@ weaponselector& addInventory(SceneObject& walker, const Hud& hud) {
 raycastfire& addFirer(SceneObject& eye, const Hud& hud) {
     auto& firer = eye.addChild("Firer").add<raycastfire>();
     firer.mask = targetLayers();
+    const DataNode& melee = gunList().melee;
+    firer.strike = {melee.get<float>("damage"), melee.get<float>("reach"), melee.get<float>("spread"),
+                    melee.get<float>("push")};
     firer.aim = hud.crosshair;
     firer.impactnormal = effect("impact_dirt");
     firer.impactconcrete = effect("impact_concrete");

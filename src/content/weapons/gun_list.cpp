@@ -83,8 +83,9 @@ void readData(const DataNode& node, Shot& shot) {
 }
 
 GunList readGunList(const DataNode& file) {
-    file.allowOnly({"sold", "found"});
-    GunList list;
+    file.allowOnly({"sold", "found", "melee"});
+    // The strike is read last, so that a fault among the weapons is the one reported.
+    GunList list{.melee = file};
     for (const DataNode& node : file.list("sold")) {
         list.sold.push_back(readGun(node, static_cast<int>(list.sold.size())));
         addWeapon(list, node);
@@ -94,6 +95,10 @@ GunList readGunList(const DataNode& file) {
         checkFoundNumbers(node);
         addWeapon(list, node);
     }
+    list.melee = file["melee"];
+    list.melee.allowOnly({"damage", "reach", "spread", "push"});
+    for (const std::string_view key : {"damage", "reach", "spread", "push"})
+        list.melee[key].require(list.melee.get<float>(key) >= 0, "expected no negative number");
     return list;
 }
 

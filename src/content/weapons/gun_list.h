@@ -22,6 +22,8 @@ struct GunList {
     std::vector<Weapon> weapons;
     /// The store's guns, which come first.
     std::vector<GunModel> sold;
+    /// The strike of every blade, and of every gun's melee interlude.
+    DataNode melee;
 };
 
 /// How the rays of one shot scatter and how far they carry, as a ray gun's `shot` in data/guns.yaml gives it.

@@ -52,7 +52,8 @@ std::string gunsWithPistol(std::string_view pistol) {
         "sold:\n"
         "  - {{key: pistol, name: Test pistol, {}, {}}}\n"
         "  - {{key: rifle, name: Test rifle, price: 1, Damage: 1, {}, {}}}\n"
-        "  - {{key: shotgun, name: Test shotgun, price: 1, Damage: 1, {}, {}}}\n",
+        "  - {{key: shotgun, name: Test shotgun, price: 1, Damage: 1, {}, {}}}\n"
+        "melee: {{damage: 50, reach: 3, spread: 0.1, push: 500}}\n",
         pistol, tracks, straight, tracks, straight, tracks);
 }
 
