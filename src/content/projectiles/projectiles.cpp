@@ -31,11 +31,11 @@ constexpr Tracer playerTracer{0xffd27a, 0.07f, 7}, enemyTracer{0xff5a30, 0.06f, 
 /// The numbers of one projectile in data/projectiles.yaml.
 DataNode numbersOf(std::string_view name) {
     static const DataNode table = DataNode::load("projectiles");
-    table.allowOnly({"bullets", "pulse", "slug", "missile", "tankShell", "lobbedGrenade", "bomb", "enemyBullet",
-                     "enemyVehicleBullet", "enemyRocket"});
+    table.allowOnly({"bullets", "grenade", "bottle", "remoteBomb", "arrow", "rocket", "pulse", "slug", "missile",
+                     "tankShell", "lobbedGrenade", "bomb", "enemyBullet", "enemyVehicleBullet", "enemyRocket"});
     const DataNode numbers = table[name];
     if (name == "bullets") return numbers;
-    numbers.allowOnly({"damage", "speed", "topSpeed", "radius", "push"});
+    numbers.allowOnly({"damage", "speed", "topSpeed", "thrust", "radius", "push", "fuse", "delay"});
     for (const DataNode& number : numbers.entries())
         number.require(number.as<float>() > 0, "expected a number above 0");
     return numbers;
@@ -172,11 +172,12 @@ Template upgradedBullet(std::string name, BulletType type, float speed, Tracer t
             }};
 }
 
-Template hostileBullet(std::string name, float speed) {
-    return {std::move(name), [speed](SceneObject& bullet) {
+Template hostileBullet(std::string name, std::string_view kind) {
+    const float speed = numberOf(kind, "speed"), damage = numberOf(kind, "damage");
+    return {std::move(name), [speed, damage](SceneObject& bullet) {
                 Damage_Tps& harm = makePooledBullet(bullet, layers::enemyProjectile, speed, enemyTracer);
                 harm.isEnemyBullet = true;
-                harm.Damage_ = 1;
+                harm.Damage_ = damage;
                 // A mark on the player's own collider would hang in the air before the camera.
                 harm.isDecalsNeeded = false;
             }};
@@ -184,8 +185,8 @@ Template hostileBullet(std::string name, float speed) {
 
 /// Slow enough to be seen coming, and dodged.
 Template hostileRocket(std::string name, bool pooled) {
-    const float speed = numberOf("enemyRocket", "speed");
-    return {std::move(name), [pooled, speed](SceneObject& rocket) {
+    const float speed = numberOf("enemyRocket", "speed"), damage = numberOf("enemyRocket", "damage");
+    return {std::move(name), [pooled, speed, damage](SceneObject& rocket) {
                 makeFly(rocket, layers::enemyProjectile);
                 addModel(rocket, "projectiles/enemy_rocket");
                 addExhaust(rocket);
@@ -195,22 +196,27 @@ Template hostileRocket(std::string name, bool pooled) {
                 auto& harm = addHarm<Damage_Tps>(rocket, blast("explosion_small"));
                 harm.isEnemyBullet = true;
                 harm.isPooling = pooled;
-                harm.Damage_ = 8;
+                harm.Damage_ = damage;
             }};
 }
 
 } // namespace
 
 Template thrownGrenade() {
-    return {"Grenade", [](SceneObject& thrown) {
+    const float fuse = numberOf("grenade", "fuse"), radius = numberOf("grenade", "radius");
+    return {"Grenade", [fuse, radius](SceneObject& thrown) {
                 makeTumble(thrown, 0.22f);
                 addModel(thrown, "weapons/grenade");
-                thrown.add<grenade>().explosion = blast("explosion_small");
+                auto& charge = thrown.add<grenade>();
+                charge.explosion = blast("explosion_small");
+                charge.waitTime = fuse;
+                charge.explodeRadius = radius;
             }};
 }
 
 Template bottle() {
-    return {"Bottle", [](SceneObject& thrown) {
+    const float radius = numberOf("bottle", "radius");
+    return {"Bottle", [radius](SceneObject& thrown) {
                 RigidBody& body = makeFly(thrown, layers::playerProjectile, 0.24f);
                 body.useGravity = true;
                 body.setAngularVelocity({7, 0, 2});
@@ -219,40 +225,52 @@ Template bottle() {
                 auto& cocktail = thrown.add<molotovcocktail>();
                 cocktail.explosion = blast("fire_burst", 300);
                 cocktail.brokenmodel = effect("impact_glass");
+                cocktail.explodeRadius = radius;
             }};
 }
 
 Template remoteBomb() {
-    return {"Remote bomb", [](SceneObject& charge) {
+    const float delay = numberOf("remoteBomb", "delay"), radius = numberOf("remoteBomb", "radius");
+    return {"Remote bomb", [delay, radius](SceneObject& charge) {
                 charge.setLayer(layers::debris);
                 charge.add<BoxCollider>(Vec3(0.16f, 0.1f, 0.08f));
                 charge.add<RigidBody>(1);
                 addModel(charge, "weapons/remote_bomb");
-                charge.add<remotebomb>().explosion = blast("explosion_large");
+                auto& bomb = charge.add<remotebomb>();
+                bomb.explosion = blast("explosion_large");
+                bomb.waitdetonate = delay;
+                bomb.explodeRadius = radius;
             }};
 }
 
 // The thrust of an arrow and of a rocket is fixed, so their mass sets how they start and their drag how fast they end.
 
 Template bowArrow(float damage) {
-    return {"Arrow", [damage](SceneObject& shaft) {
+    const float thrust = numberOf("arrow", "thrust");
+    return {"Arrow", [damage, thrust](SceneObject& shaft) {
                 constexpr float lifeTime = 20;
                 makeFly(shaft, layers::playerProjectile, 0.07f).drag = 8;
                 addModel(shaft, "weapons/arrow");
                 addTracer(shaft, {0xf2efe8, 0.025f, 6}, 90);
                 shaft.add<AudioSource>().spatial = true;
                 shaft.add<footsounds>().Sounds = {SoundClip("impacts/arrow"), SoundClip("impacts/arrow")};
-                shaft.add<arrow>().damage = damage;
+                auto& head = shaft.add<arrow>();
+                head.damage = damage;
+                head.speed = thrust;
                 shaft.destroyAfter(lifeTime);
             }};
 }
 
 Template shoulderRocket() {
-    return {"Rocket", [](SceneObject& round) {
+    const float thrust = numberOf("rocket", "thrust"), radius = numberOf("rocket", "radius");
+    return {"Rocket", [thrust, radius](SceneObject& round) {
                 makeFly(round, layers::playerProjectile, 0.25f).drag = 3.5f;
                 addModel(round, "weapons/rocket");
                 addExhaust(round);
-                round.add<rocket>().explosion = blast("explosion_small");
+                auto& warhead = round.add<rocket>();
+                warhead.explosion = blast("explosion_small");
+                warhead.speed = thrust;
+                warhead.explodeRadius = radius;
             }};
 }
 
@@ -330,11 +348,11 @@ Template bomb() {
 }
 
 Template enemyBullet() {
-    return hostileBullet("Enemy_bullet_Pool", numberOf("enemyBullet", "speed"));
+    return hostileBullet("Enemy_bullet_Pool", "enemyBullet");
 }
 
 Template enemyVehicleBullet() {
-    return hostileBullet("Enemy_vehicle_bullet_Pool", numberOf("enemyVehicleBullet", "speed"));
+    return hostileBullet("Enemy_vehicle_bullet_Pool", "enemyVehicleBullet");
 }
 
 Template enemyVehicleRocket() {
