@@ -11,6 +11,8 @@ namespace {
 
 DataNode numbersOf(std::string_view name) {
     static const DataNode table = DataNode::load("launchers");
+    table.allowOnly({"missiles", "cover_rifle", "cover_machine_gun", "mounted_gun", "door_gun", "tank_cannon",
+                     "tank_machine_gun", "enemy_machine_gun", "enemy_rocket_launcher"});
     const DataNode numbers = table[name];
     numbers.allowOnly({"interval", "spread", "clip", "reload", "lock"});
     numbers["interval"].require(numbers.get<float>("interval") > 0, "expected a number above 0");

@@ -57,10 +57,10 @@ std::optional<int> findKey(const GunList& list, std::string_view key) {
 
 /// What a found weapon may say of itself; which of them it needs depends on its kind.
 void checkFoundNumbers(const DataNode& node) {
-    node.allowOnly({"key", "name", "clip", "ammo", "damage", "zoom", "shot"});
+    node.allowOnly({"key", "name", "clip", "ammo", "damage", "zoom", "force", "shot"});
     for (const std::string_view key : {"clip", "ammo"})
         if (node.has(key)) node[key].require(node.get<int>(key) > 0, "expected a whole number above 0");
-    for (const std::string_view key : {"damage", "zoom"})
+    for (const std::string_view key : {"damage", "zoom", "force"})
         if (node.has(key)) node[key].require(node.get<float>(key) > 0, "expected a number above 0");
 }
 
@@ -83,9 +83,9 @@ void readData(const DataNode& node, Shot& shot) {
 }
 
 GunList readGunList(const DataNode& file) {
-    file.allowOnly({"sold", "found", "melee"});
-    // The strike is read last, so that a fault among the weapons is the one reported.
-    GunList list{.melee = file};
+    file.allowOnly({"sold", "found", "melee", "grenades"});
+    // The strike and the grenades are read last, so that a fault among the weapons is the one reported.
+    GunList list{.melee = file, .grenades = file};
     for (const DataNode& node : file.list("sold")) {
         list.sold.push_back(readGun(node, static_cast<int>(list.sold.size())));
         addWeapon(list, node);
@@ -95,6 +95,10 @@ GunList readGunList(const DataNode& file) {
         checkFoundNumbers(node);
         addWeapon(list, node);
     }
+    list.grenades = file["grenades"];
+    list.grenades.allowOnly({"carried", "force"});
+    list.grenades["carried"].require(list.grenades.get<int>("carried") >= 0, "expected no negative number");
+    list.grenades["force"].require(list.grenades.get<float>("force") > 0, "expected a number above 0");
     list.melee = file["melee"];
     list.melee.allowOnly({"damage", "reach", "spread", "push"});
     for (const std::string_view key : {"damage", "reach", "spread", "push"})

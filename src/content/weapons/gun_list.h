@@ -24,6 +24,8 @@ struct GunList {
     std::vector<GunModel> sold;
     /// The strike of every blade, and of every gun's melee interlude.
     DataNode melee;
+    /// The hand grenades that the walker carries and throws.
+    DataNode grenades;
 };
 
 /// How the rays of one shot scatter and how far they carry, as a ray gun's `shot` in data/guns.yaml gives it.

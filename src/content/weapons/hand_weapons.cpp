@@ -81,6 +81,7 @@ void buildFireBottle(const WeaponBench& bench, const Armoury& armoury) {
     weapon.reloadAnim = bench.clip("reload");
     weapon.idleAnim = bench.clip("idle");
     weapon.projectile = projectiles::bottle();
+    weapon.throwforce = bench.numbers().get<float>("force");
     weapon.handmolotov = bench.part("item");
     weapon.lighterparticles = bench.addHiddenEffect("small_flame", "lighterFlame", 0.4f);
     weapon.bottleparticles = bench.addHiddenEffect("small_flame", "rag");

@@ -53,7 +53,8 @@ std::string gunsWithPistol(std::string_view pistol) {
         "  - {{key: pistol, name: Test pistol, {}, {}}}\n"
         "  - {{key: rifle, name: Test rifle, price: 1, Damage: 1, {}, {}}}\n"
         "  - {{key: shotgun, name: Test shotgun, price: 1, Damage: 1, {}, {}}}\n"
-        "melee: {{damage: 50, reach: 3, spread: 0.1, push: 500}}\n",
+        "melee: {{damage: 50, reach: 3, spread: 0.1, push: 500}}\n"
+        "grenades: {{carried: 3, force: 200}}\n",
         pistol, tracks, straight, tracks, straight, tracks);
 }
 
