@@ -3,6 +3,7 @@
 #include "battle/enemies/common_enemy_behaviour.h"
 #include "content/battle/battle_scene.h"
 #include "content/game.h"
+#include "content/weapons/gun_list.h"
 #include "foundation/constants.h"
 #include "foundation/game_controller.h"
 #include "platform/storage/data_node.h"
@@ -43,6 +44,10 @@ void BattleTest::openStage(const std::string& yaml) {
     ownStages_ = {readStagePlan(DataNode::parse(text, "test stage"))};
     installBattle(ownStages_);
     openStage(1, 1);
+}
+
+void BattleTest::useGuns(const std::string& yaml) {
+    useGunList(readGunList(DataNode::parse(yaml, "test guns")));
 }
 
 void BattleTest::awaitBriefing() {

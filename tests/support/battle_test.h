@@ -18,6 +18,8 @@ protected:
     /// The same for a stage of the test's own, which becomes mission 1, stage 1, in the desert town. `yaml` gives its
     /// locations and anything else; unless it names a rig, the walker stands at [-40, -60] facing up the main street.
     void openStage(const std::string& yaml);
+    /// Gives this run a guns file of the test's own in place of data/guns.yaml. Call it before opening a stage.
+    static void useGuns(const std::string& yaml);
     /// Closes the briefing and steps until the battle runs.
     void beginBattle();
     /// After a scene change to the battle, steps to its briefing.

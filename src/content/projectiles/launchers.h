@@ -9,6 +9,10 @@ namespace redoubt {
 WeaponLauncher& addLauncher(SceneObject& muzzle, const Template& projectile, float interval,
                             std::vector<SoundClip> sounds);
 
+/// The same with the numbers of the launcher of that name in data/launchers.yaml.
+WeaponLauncher& addLauncher(SceneObject& muzzle, const Template& projectile, std::string_view name,
+                            std::vector<SoundClip> sounds);
+
 /// Launchers that aim at the player's rig by themselves.
 WeaponLauncher& addEnemyMachineGun(SceneObject& muzzle);
 WeaponLauncher& addEnemyRocketLauncher(SceneObject& muzzle);

@@ -8,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/model.h"
+#include "platform/storage/data_node.h"
 #include "weapons/launchers/movers.h"
 #include "weapons/projectiles/damage.h"
 #include "weapons/projectiles/explosives.h"
@@ -26,6 +27,23 @@ struct Tracer {
 
 // The player's fire is golden and the enemy's red, so that a glance tells whose it is.
 constexpr Tracer playerTracer{0xffd27a, 0.07f, 7}, enemyTracer{0xff5a30, 0.06f, 5};
+
+/// The numbers of one projectile in data/projectiles.yaml.
+DataNode numbersOf(std::string_view name) {
+    static const DataNode table = DataNode::load("projectiles");
+    table.allowOnly({"bullets", "grenade", "bottle", "remoteBomb", "arrow", "rocket", "pulse", "slug", "missile",
+                     "tankShell", "lobbedGrenade", "bomb", "enemyBullet", "enemyVehicleBullet", "enemyRocket"});
+    const DataNode numbers = table[name];
+    if (name == "bullets") return numbers;
+    numbers.allowOnly({"damage", "speed", "topSpeed", "thrust", "radius", "push", "fuse", "delay"});
+    for (const DataNode& number : numbers.entries())
+        number.require(number.as<float>() > 0, "expected a number above 0");
+    return numbers;
+}
+
+float numberOf(std::string_view projectile, std::string_view number) {
+    return numbersOf(projectile).get<float>(number);
+}
 
 /// The look of a projectile is on children, which its script hides as it goes off.
 void addModel(SceneObject& projectile, std::string_view model) {
@@ -132,9 +150,12 @@ Damage_Tps& makePooledBullet(SceneObject& bullet, int layer, float speed, Tracer
     return addHarm<Damage_Tps>(bullet, {});
 }
 
-Template playerBullet(std::string name, BulletType type, float damage) {
-    return {std::move(name), [type, damage](SceneObject& bullet) {
-                Damage_Tps& harm = makePooledBullet(bullet, layers::playerProjectile, 220, playerTracer);
+Template playerBullet(std::string name, BulletType type, std::string_view kind) {
+    const DataNode numbers = numbersOf("bullets")[kind];
+    numbers.allowOnly({"damage", "speed"});
+    const float damage = numbers.get<float>("damage"), speed = numbers.get<float>("speed");
+    return {std::move(name), [type, damage, speed](SceneObject& bullet) {
+                Damage_Tps& harm = makePooledBullet(bullet, layers::playerProjectile, speed, playerTracer);
                 harm.bulletType = type;
                 harm.Damage_ = damage;
                 harm.DamageForQzCharacter = static_cast<int>(damage);
@@ -151,11 +172,12 @@ Template upgradedBullet(std::string name, BulletType type, float speed, Tracer t
             }};
 }
 
-Template hostileBullet(std::string name, float speed) {
-    return {std::move(name), [speed](SceneObject& bullet) {
+Template hostileBullet(std::string name, std::string_view kind) {
+    const float speed = numberOf(kind, "speed"), damage = numberOf(kind, "damage");
+    return {std::move(name), [speed, damage](SceneObject& bullet) {
                 Damage_Tps& harm = makePooledBullet(bullet, layers::enemyProjectile, speed, enemyTracer);
                 harm.isEnemyBullet = true;
-                harm.Damage_ = 1;
+                harm.Damage_ = damage;
                 // A mark on the player's own collider would hang in the air before the camera.
                 harm.isDecalsNeeded = false;
             }};
@@ -163,32 +185,38 @@ Template hostileBullet(std::string name, float speed) {
 
 /// Slow enough to be seen coming, and dodged.
 Template hostileRocket(std::string name, bool pooled) {
-    return {std::move(name), [pooled](SceneObject& rocket) {
+    const float speed = numberOf("enemyRocket", "speed"), damage = numberOf("enemyRocket", "damage");
+    return {std::move(name), [pooled, speed, damage](SceneObject& rocket) {
                 makeFly(rocket, layers::enemyProjectile);
                 addModel(rocket, "projectiles/enemy_rocket");
                 addExhaust(rocket);
-                auto& mover = addMover<MoverBullet>(rocket, 32);
+                auto& mover = addMover<MoverBullet>(rocket, speed);
                 mover.IsPooled = pooled;
                 mover.Lifetime = 4;
                 auto& harm = addHarm<Damage_Tps>(rocket, blast("explosion_small"));
                 harm.isEnemyBullet = true;
                 harm.isPooling = pooled;
-                harm.Damage_ = 8;
+                harm.Damage_ = damage;
             }};
 }
 
 } // namespace
 
 Template thrownGrenade() {
-    return {"Grenade", [](SceneObject& thrown) {
+    const float fuse = numberOf("grenade", "fuse"), radius = numberOf("grenade", "radius");
+    return {"Grenade", [fuse, radius](SceneObject& thrown) {
                 makeTumble(thrown, 0.22f);
                 addModel(thrown, "weapons/grenade");
-                thrown.add<grenade>().explosion = blast("explosion_small");
+                auto& charge = thrown.add<grenade>();
+                charge.explosion = blast("explosion_small");
+                charge.waitTime = fuse;
+                charge.explodeRadius = radius;
             }};
 }
 
 Template bottle() {
-    return {"Bottle", [](SceneObject& thrown) {
+    const float radius = numberOf("bottle", "radius");
+    return {"Bottle", [radius](SceneObject& thrown) {
                 RigidBody& body = makeFly(thrown, layers::playerProjectile, 0.24f);
                 body.useGravity = true;
                 body.setAngularVelocity({7, 0, 2});
@@ -197,115 +225,134 @@ Template bottle() {
                 auto& cocktail = thrown.add<molotovcocktail>();
                 cocktail.explosion = blast("fire_burst", 300);
                 cocktail.brokenmodel = effect("impact_glass");
+                cocktail.explodeRadius = radius;
             }};
 }
 
 Template remoteBomb() {
-    return {"Remote bomb", [](SceneObject& charge) {
+    const float delay = numberOf("remoteBomb", "delay"), radius = numberOf("remoteBomb", "radius");
+    return {"Remote bomb", [delay, radius](SceneObject& charge) {
                 charge.setLayer(layers::debris);
                 charge.add<BoxCollider>(Vec3(0.16f, 0.1f, 0.08f));
                 charge.add<RigidBody>(1);
                 addModel(charge, "weapons/remote_bomb");
-                charge.add<remotebomb>().explosion = blast("explosion_large");
+                auto& bomb = charge.add<remotebomb>();
+                bomb.explosion = blast("explosion_large");
+                bomb.waitdetonate = delay;
+                bomb.explodeRadius = radius;
             }};
 }
 
 // The thrust of an arrow and of a rocket is fixed, so their mass sets how they start and their drag how fast they end.
 
-Template bowArrow() {
-    return {"Arrow", [](SceneObject& shaft) {
+Template bowArrow(float damage) {
+    const float thrust = numberOf("arrow", "thrust");
+    return {"Arrow", [damage, thrust](SceneObject& shaft) {
                 constexpr float lifeTime = 20;
                 makeFly(shaft, layers::playerProjectile, 0.07f).drag = 8;
                 addModel(shaft, "weapons/arrow");
                 addTracer(shaft, {0xf2efe8, 0.025f, 6}, 90);
                 shaft.add<AudioSource>().spatial = true;
                 shaft.add<footsounds>().Sounds = {SoundClip("impacts/arrow"), SoundClip("impacts/arrow")};
-                shaft.add<arrow>().damage = 110;
+                auto& head = shaft.add<arrow>();
+                head.damage = damage;
+                head.speed = thrust;
                 shaft.destroyAfter(lifeTime);
             }};
 }
 
 Template shoulderRocket() {
-    return {"Rocket", [](SceneObject& round) {
+    const float thrust = numberOf("rocket", "thrust"), radius = numberOf("rocket", "radius");
+    return {"Rocket", [thrust, radius](SceneObject& round) {
                 makeFly(round, layers::playerProjectile, 0.25f).drag = 3.5f;
                 addModel(round, "weapons/rocket");
                 addExhaust(round);
-                round.add<rocket>().explosion = blast("explosion_small");
+                auto& warhead = round.add<rocket>();
+                warhead.explosion = blast("explosion_small");
+                warhead.speed = thrust;
+                warhead.explodeRadius = radius;
             }};
 }
 
 Template pulse() {
-    return upgradedBullet("Pulse", BulletType::MachineGun, 140, {0x5fe0ff, 0.14f, 5});
+    return upgradedBullet("Pulse", BulletType::MachineGun, numberOf("pulse", "speed"), {0x5fe0ff, 0.14f, 5});
 }
 
 Template slug() {
-    return upgradedBullet("Slug", BulletType::Sniper, 180, {0xffb050, 0.1f, 7});
+    return upgradedBullet("Slug", BulletType::Sniper, numberOf("slug", "speed"), {0xffb050, 0.1f, 7});
 }
 
 Template machineGunBullet() {
-    return playerBullet("Bullet_Machine_Pooling", BulletType::tps_machineGun, 40);
+    return playerBullet("Bullet_Machine_Pooling", BulletType::tps_machineGun, "machine_gun");
 }
 
 Template rifleBullet() {
-    return playerBullet("Bullet_Rifle_Pooling", BulletType::tps_ak47, 55);
+    return playerBullet("Bullet_Rifle_Pooling", BulletType::tps_ak47, "rifle");
 }
 
 Template lightBullet() {
-    return playerBullet("Bullet_Light_Pooling", BulletType::MachineGun, 28);
+    return playerBullet("Bullet_Light_Pooling", BulletType::MachineGun, "light");
 }
 
 Template missile() {
-    return {"Missile_Pooling", [](SceneObject& round) {
+    const DataNode numbers = numbersOf("missile");
+    const float speed = numbers.get<float>("speed"), topSpeed = numbers.get<float>("topSpeed");
+    const float radius = numbers.get<float>("radius");
+    return {"Missile_Pooling", [=](SceneObject& round) {
                 makeFly(round, layers::playerProjectile);
                 addModel(round, "projectiles/missile");
                 addExhaust(round);
-                auto& mover = addMissileMover(round, 35, 80);
+                auto& mover = addMissileMover(round, speed, topSpeed);
                 mover.IsPooled = true;
                 mover.Damping = 9;
-                addWarhead<Damage_Tps>(round, 7).bulletType = BulletType::RPG;
+                addWarhead<Damage_Tps>(round, radius).bulletType = BulletType::RPG;
             }};
 }
 
 Template tankShell() {
-    return {"Shell_Pooling", [](SceneObject& round) {
-                constexpr float speed = 160;
+    const float speed = numberOf("tankShell", "speed"), radius = numberOf("tankShell", "radius");
+    return {"Shell_Pooling", [speed, radius](SceneObject& round) {
                 makeFly(round, layers::playerProjectile);
                 addTracer(round, {0xffe2a0, 0.3f, 12}, speed);
                 addMover<MoverBullet>(round, speed).IsPooled = true;
-                addWarhead<Damage_Tps>(round, 8, "explosion_large").bulletType = BulletType::RPG;
+                addWarhead<Damage_Tps>(round, radius, "explosion_large").bulletType = BulletType::RPG;
             }};
 }
 
 Template lobbedGrenade() {
-    return {"Gernade", [](SceneObject& thrown) {
+    const float radius = numberOf("lobbedGrenade", "radius"), push = numberOf("lobbedGrenade", "push");
+    return {"Gernade", [radius, push](SceneObject& thrown) {
                 makeTumble(thrown, 0.4f).bounciness = 0.1f;
                 addModel(thrown, "weapons/grenade");
                 addTracer(thrown, {0xf2efe8, 0.05f, 5}, 17);
                 thrown.add<AimedLob>();
-                addWarhead<DamageGernade>(thrown, 8).ExplosionForce = 9000;
+                addWarhead<DamageGernade>(thrown, radius).ExplosionForce = push;
             }};
 }
 
 Template bomb() {
-    return {"Bomb", [](SceneObject& round) {
+    const DataNode numbers = numbersOf("bomb");
+    const float speed = numbers.get<float>("speed"), topSpeed = numbers.get<float>("topSpeed");
+    const float radius = numbers.get<float>("radius");
+    return {"Bomb", [=](SceneObject& round) {
                 makeFly(round, layers::playerProjectile);
                 addModel(round, "projectiles/bomb");
                 auto& whistle = round.addChild("Whistle").add<AudioSource>(SoundClip("explosions/bomb_whistle"));
                 whistle.playOnAwake = whistle.spatial = true;
                 whistle.minDistance = 25;
-                addMissileMover(round, 45, 60).Damping = 12;
-                auto& warhead = addWarhead<Damage>(round, 9, "explosion_large");
+                addMissileMover(round, speed, topSpeed).Damping = 12;
+                auto& warhead = addWarhead<Damage>(round, radius, "explosion_large");
                 warhead.bulletType = BulletType::RPG;
                 warhead.isRocket = true;
             }};
 }
 
 Template enemyBullet() {
-    return hostileBullet("Enemy_bullet_Pool", 85);
+    return hostileBullet("Enemy_bullet_Pool", "enemyBullet");
 }
 
 Template enemyVehicleBullet() {
-    return hostileBullet("Enemy_vehicle_bullet_Pool", 120);
+    return hostileBullet("Enemy_vehicle_bullet_Pool", "enemyVehicleBullet");
 }
 
 Template enemyVehicleRocket() {

@@ -11,7 +11,8 @@ namespace redoubt::projectiles {
 Template thrownGrenade(); ///< Weighed for a push of 200 N.
 Template bottle();
 Template remoteBomb();
-Template bowArrow();
+/// `damage` is that of the gun that looses it.
+Template bowArrow(float damage);
 Template shoulderRocket();
 Template pulse(); ///< Hurts as the store's rifle does, animals too.
 Template slug();  ///< Hurts as much as a sniper's bullet, animals too.

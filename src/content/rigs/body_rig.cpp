@@ -25,21 +25,14 @@ Vec3 inViewRoot(float height) {
     return {0, height - originHeight - viewRootY, 0};
 }
 
-void giveMagazine(WeaponLauncher& gun, int rounds, float reloadSeconds, std::string_view reloadSound) {
-    gun.InfinityAmmo = false;
-    gun.Ammo = gun.AmmoMax = rounds;
-    gun.ReloadTime = reloadSeconds;
-    gun.SoundReloading = SoundClip(reloadSound);
-}
-
 std::vector<Ref<WeaponLauncher>> addGuns(SceneObject& sight, const Ranger& ranger, Ref<SceneObject> aimMark) {
     addRigMissiles(sight, sight.addChild("Shoulder", {0.3f, 0.1f, 0.8f}), aimMark);
-    auto& rifle = addRigLauncher(sight, *ranger.muzzles.at(0), aimMark, projectiles::rifleBullet(), 0.19f,
+    auto& rifle = addRigLauncher(sight, *ranger.muzzles.at(0), aimMark, projectiles::rifleBullet(), "cover_rifle",
                                  {SoundClip("guns/rifle_fire")});
-    giveMagazine(rifle, 24, 1.5f, "guns/rifle_reload");
-    auto& machineGun = addRigLauncher(sight, *ranger.muzzles.at(1), aimMark, projectiles::lightBullet(), 0.09f,
-                                      {SoundClip("guns/machinegun_fire")});
-    giveMagazine(machineGun, 70, 2.4f, "guns/machinegun_reload");
+    rifle.SoundReloading = SoundClip("guns/rifle_reload");
+    auto& machineGun = addRigLauncher(sight, *ranger.muzzles.at(1), aimMark, projectiles::lightBullet(),
+                                      "cover_machine_gun", {SoundClip("guns/machinegun_fire")});
+    machineGun.SoundReloading = SoundClip("guns/machinegun_reload");
     // Only the gun in his hands is listed.
     sight.root().get<WeaponController>()->WeaponLists.pop_back();
     return {rifle, machineGun};

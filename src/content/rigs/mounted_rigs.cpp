@@ -31,11 +31,11 @@ MouseLookingMachine& addLook(SceneObject& turn, SceneObject& tilt, int rig) {
 }
 
 /// Puts the eye behind a gun mount's model, and arms its gun.
-WeaponLauncher& manGun(const Model& mount, Ref<SceneObject> aimMark, const Template& bullet, float interval,
+WeaponLauncher& manGun(const Model& mount, Ref<SceneObject> aimMark, const Template& bullet, std::string_view launcher,
                        std::string_view sounds) {
     SceneObject& eye = mount.part("tilt").addChild("Eye", {0, 0.33f, -0.95f});
     addRigCamera(eye, 55).nearClip = 0.1f;
-    auto& gun = addRigLauncher(eye, mount.part("muzzle"), aimMark, bullet, interval, soundVariants(sounds, 2));
+    auto& gun = addRigLauncher(eye, mount.part("muzzle"), aimMark, bullet, launcher, soundVariants(sounds, 2));
     // Smoke from a gun this fast and this near would hide the target.
     gun.Muzzle = effect("muzzle_flash_large");
     gun.MuzzleLifeTime = 0.03f;
@@ -66,7 +66,7 @@ SceneObject& buildMountedGunRig(Scene& scene, Hud& hud) {
 
     const Ref<SceneObject> aimMark = hud.aimMarks[rigId::mountedGun];
     addRigMissiles(mount.part("tilt"), mount.part("rockets"), aimMark);
-    manGun(mount, aimMark, projectiles::machineGunBullet(), 0.12f, "vehicles/mounted_gun");
+    manGun(mount, aimMark, projectiles::machineGunBullet(), "mounted_gun", "vehicles/mounted_gun");
     return rig;
 }
 
@@ -87,7 +87,7 @@ SceneObject& buildDoorGunRig(Scene& scene, Hud& hud) {
 
     const Ref<SceneObject> aimMark = hud.aimMarks[rigId::doorGun];
     addRigMissiles(mount.part("tilt"), helicopter.part("rockets"), aimMark);
-    auto& gun = manGun(mount, aimMark, projectiles::machineGunBullet(), 0.06f, "vehicles/door_gun");
+    auto& gun = manGun(mount, aimMark, projectiles::machineGunBullet(), "door_gun", "vehicles/door_gun");
     gun.TorqueObject = mount.part("barrels");
     gun.TorqueSpeedAxis = {0, 0, 700};
     return rig;
@@ -117,7 +117,7 @@ SceneObject& buildTankRig(Scene& scene, Hud& hud) {
     tank.part("gun").add<Mimic>(tilt);
 
     const Ref<SceneObject> aimMark = hud.aimMarks[rigId::tank];
-    auto& cannon = addRigLauncher(tilt, tank.part("muzzle"), aimMark, projectiles::tankShell(), 2.5f,
+    auto& cannon = addRigLauncher(tilt, tank.part("muzzle"), aimMark, projectiles::tankShell(), "tank_cannon",
                                   {SoundClip("vehicles/cannon")});
     cannon.Muzzle = {"Cannon blast", [burst = cannon.Muzzle](SceneObject& blast) {
                          burst.build(blast);
@@ -125,7 +125,7 @@ SceneObject& buildTankRig(Scene& scene, Hud& hud) {
                      }};
     tank.part("gun").add<Recoil>(cannon, 0.4f, 0.7f);
     camera.object().add<Recoil>(cannon, 0.5f, 0.5f);
-    addRigLauncher(tilt, tank.part("machine_gun_muzzle"), aimMark, projectiles::machineGunBullet(), 0.12f,
+    addRigLauncher(tilt, tank.part("machine_gun_muzzle"), aimMark, projectiles::machineGunBullet(), "tank_machine_gun",
                    soundVariants("vehicles/mounted_gun", 2));
     return rig;
 }

@@ -51,23 +51,21 @@ void tuneLook(TouchLook& look, float yawLimit, float lowest, float highest) {
 }
 
 WeaponLauncher& addRigLauncher(SceneObject& sight, SceneObject& muzzle, Ref<SceneObject> aimMark,
-                               const Template& projectile, float interval, std::vector<SoundClip> sounds) {
+                               const Template& projectile, std::string_view name, std::vector<SoundClip> sounds) {
     SceneObject& holder = sight.addChild("Launcher");
-    WeaponLauncher& launcher = addLauncher(holder, projectile, interval, std::move(sounds));
+    WeaponLauncher& launcher = addLauncher(holder, projectile, name, std::move(sounds));
     launcher.MissileOuter = {muzzle};
     launcher.canaim = true;
     launcher.aim = aimMark;
-    launcher.Spread = 0.3f;
     sight.root().get<WeaponController>()->WeaponLists.emplace_back(holder);
     return launcher;
 }
 
 WeaponLauncher& addRigMissiles(SceneObject& sight, SceneObject& muzzle, Ref<SceneObject> aimMark) {
-    auto& launcher = addRigLauncher(sight, muzzle, aimMark, projectiles::missile(), 1, {SoundClip("vehicles/missile")});
+    auto& launcher =
+        addRigLauncher(sight, muzzle, aimMark, projectiles::missile(), "missiles", {SoundClip("vehicles/missile")});
     launcher.Seeker = true;
     launcher.ShowHUD = false;
-    launcher.AimDirection = std::cos(glm::radians(2.0f));
-    launcher.TimeToLock = 0.2f;
     return launcher;
 }
 

@@ -18,9 +18,9 @@ Camera& addRigCamera(SceneObject& holder, float fieldOfView);
 void tuneLook(TouchLook& look, float yawLimit, float lowest, float highest);
 
 /// Adds the rig's next launcher. It sits on `sight`, which points where the camera does, and fires from `muzzle`
-/// at whatever lies under the aim mark.
+/// at whatever lies under the aim mark, with the numbers of the launcher `name` in data/launchers.yaml.
 WeaponLauncher& addRigLauncher(SceneObject& sight, SceneObject& muzzle, Ref<SceneObject> aimMark,
-                               const Template& projectile, float interval, std::vector<SoundClip> sounds);
+                               const Template& projectile, std::string_view name, std::vector<SoundClip> sounds);
 /// A launcher of missiles that home on an enemy near the aim.
 WeaponLauncher& addRigMissiles(SceneObject& sight, SceneObject& muzzle, Ref<SceneObject> aimMark);
 void ejectCases(WeaponLauncher& launcher, SceneObject& port);

@@ -2,6 +2,7 @@
 
 #include "content/effects/effects.h"
 #include "content/layers.h"
+#include "content/weapons/gun_list.h"
 #include "platform/render/camera.h"
 #include "weapons/guns/loaded_weapon.h"
 
@@ -23,6 +24,10 @@ WeaponBench::WeaponBench(SceneObject& object, std::string_view key)
         if (const Ref<SceneObject> cloth = model_.findPart(hand)) cloth->get<MeshRenderer>()->material.gloss = 0;
     object.add<ClipPlayer>(modelOf(key));
     object.setLocalPosition(positionFor("hipEye"));
+}
+
+DataNode WeaponBench::numbers() const {
+    return weaponOf(key).numbers;
 }
 
 SceneObject& WeaponBench::addEffect(std::string_view name, std::string_view at, float scale) const {

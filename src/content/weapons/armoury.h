@@ -7,6 +7,7 @@
 #include "platform/animation/animation_clip.h"
 #include "platform/render/model.h"
 #include "platform/scene/template.h"
+#include "platform/storage/data_node.h"
 
 namespace redoubt {
 
@@ -34,6 +35,8 @@ public:
     SceneObject& object() const { return object_; }
     SceneObject& part(std::string_view name) const { return model_.part(name); }
     AnimationClip clip(std::string_view name) const { return {model_.asset(), name}; }
+    /// The weapon's entry in the gun list, which holds the numbers that a designer tunes.
+    DataNode numbers() const;
     /// The local position that puts the marker of that name at the player's eye.
     Vec3 positionFor(std::string_view eye) const { return -part(eye).localPosition(); }
     /// A copy of an effect at a part, on the weapon's layer.

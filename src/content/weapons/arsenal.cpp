@@ -22,11 +22,9 @@
 namespace redoubt {
 namespace {
 
-constexpr int grenadesCarried = 3;
-
 weaponselector& addInventory(SceneObject& walker, const Hud& hud) {
     auto& inventory = walker.add<weaponselector>();
-    inventory.grenade = grenadesCarried;
+    inventory.grenade = gunList().grenades.get<int>("carried");
     inventory.switchsound = SoundClip("guns/switch");
     inventory.myaudioSource = walker.add<AudioSource>();
     inventory.ammotext = hud.ammoText;
@@ -42,6 +40,9 @@ weaponselector& addInventory(SceneObject& walker, const Hud& hud) {
 raycastfire& addFirer(SceneObject& eye, const Hud& hud) {
     auto& firer = eye.addChild("Firer").add<raycastfire>();
     firer.mask = targetLayers();
+    const DataNode& melee = gunList().melee;
+    firer.strike = {melee.get<float>("damage"), melee.get<float>("reach"), melee.get<float>("spread"),
+                    melee.get<float>("push")};
     firer.aim = hud.crosshair;
     firer.impactnormal = effect("impact_dirt");
     firer.impactconcrete = effect("impact_concrete");
@@ -70,6 +71,7 @@ SceneObject& addGrenadeThrower(SceneObject& holder) {
     const WeaponBench bench(holder.addChild("Grenade thrower"), "throw");
     auto& thrower = bench.object().add<throwgrenade>();
     thrower.projectile = projectiles::thrownGrenade();
+    thrower.throwforce = gunList().grenades.get<float>("force");
     thrower.ejectdelay = 0.6f * bench.clip("throwAnim").length();
     thrower.throwSound = SoundClip("thrown/pin");
     thrower.myAudioSource = bench.object().add<AudioSource>();

@@ -2,6 +2,7 @@
 #include "content/layers.h"
 #include "content/projectiles/projectiles.h"
 #include "content/weapons/armoury.h"
+#include "content/weapons/gun_list.h"
 #include "platform/core/format.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
@@ -23,13 +24,6 @@ namespace {
 constexpr std::string_view light = "guns/draw_light", heavy = "guns/draw_heavy";
 constexpr float aimedWeaponFieldOfView = 36;
 constexpr float smallFlash = 0.8f, largeFlash = 1.5f;
-
-/// How a ray gun's shots scatter, and how far they carry.
-struct Ballistics {
-    float spreadNormal, spreadAim;
-    float range = 150;
-    int pellets = 1;
-};
 
 Template spentCase(const std::string& model, const std::vector<SoundClip>& sounds) {
     return {"Spent case", [model, sounds](SceneObject& object) {
@@ -70,7 +64,7 @@ Ref<ParticleSystem> addSmoke(const WeaponBench& bench, std::string_view at) {
     return bench.addEffect("muzzle_smoke", at).get<ParticleSystem>();
 }
 
-ParticleSystem& addTracers(const WeaponBench& bench, Ballistics ballistics) {
+ParticleSystem& addTracers(const WeaponBench& bench, const Shot& shot) {
     // A streak is drawn behind its particle, so they are born well ahead of the muzzle.
     return bench.object()
         .addChild("Tracers", {0, 0, 2})
@@ -81,7 +75,7 @@ ParticleSystem& addTracers(const WeaponBench& bench, Ballistics ballistics) {
                                            .growth = {1, 3},
                                            .stretch = 0.03f,
                                            .life = 0.14f,
-                                           .spread = {0, glm::degrees(ballistics.spreadAim)},
+                                           .spread = {0, glm::degrees(shot.aimed)},
                                            .speed = 45,
                                            .collidesWith = targetLayers()});
 }
@@ -118,14 +112,15 @@ Kind& addGun(const WeaponBench& bench, const Armoury& armoury, std::string_view 
 }
 
 template <class Kind>
-Kind& addRayGun(const WeaponBench& bench, const Armoury& armoury, std::string_view readySound, Ballistics ballistics) {
+Kind& addRayGun(const WeaponBench& bench, const Armoury& armoury, std::string_view readySound) {
     auto& gun = addGun<Kind>(bench, armoury, readySound);
+    const auto shot = bench.numbers().get<Shot>("shot");
     gun.weaponfirer = armoury.firer;
-    gun.spreadNormal = ballistics.spreadNormal;
-    gun.spreadAim = ballistics.spreadAim;
-    gun.range = ballistics.range;
-    gun.projectilecount = ballistics.pellets;
-    gun.tracers = addTracers(bench, ballistics);
+    gun.spreadNormal = shot.spread;
+    gun.spreadAim = shot.aimed;
+    gun.range = shot.range;
+    gun.projectilecount = shot.pellets;
+    gun.tracers = addTracers(bench, shot);
     return gun;
 }
 
@@ -152,26 +147,27 @@ void fitPump(PumpGun& gun, const WeaponBench& bench) {
 }
 
 void buildPistol(const WeaponBench& bench, const Armoury& armoury) {
-    fitSelfLoader(addRayGun<genericShooter>(bench, armoury, light, {0.012f, 0.003f}), bench);
+    fitSelfLoader(addRayGun<genericShooter>(bench, armoury, light), bench);
 }
 
 void buildRifle(const WeaponBench& bench, const Armoury& armoury) {
-    fitSelfLoader(addRayGun<genericShooter>(bench, armoury, heavy, {0.016f, 0.004f, 250}), bench);
+    fitSelfLoader(addRayGun<genericShooter>(bench, armoury, heavy), bench);
 }
 
 void buildShield(const WeaponBench& bench, const Armoury& armoury) {
-    auto& gun = addRayGun<shield>(bench, armoury, heavy, {0.016f, 0.016f});
+    auto& gun = addRayGun<shield>(bench, armoury, heavy);
     fitSelfLoader(gun, bench);
     gun.guardAnim = bench.clip("guard");
     gun.unguardAnim = bench.clip("unguard");
-    gun.currentammo = gun.clipSize = 12;
-    gun.ammo = 120;
-    gun.damage = 40;
+    const DataNode numbers = bench.numbers();
+    gun.currentammo = gun.clipSize = numbers.get<int>("clip");
+    gun.ammo = numbers.get<int>("ammo");
+    gun.damage = numbers.get<float>("damage");
     gun.runYrotation = 0;
 }
 
 void buildShotgun(const WeaponBench& bench, const Armoury& armoury) {
-    auto& gun = addRayGun<shotgun>(bench, armoury, heavy, {0.05f, 0.032f, 60, 8});
+    auto& gun = addRayGun<shotgun>(bench, armoury, heavy);
     fitPump(gun, bench);
     gun.handshell = bench.part("handShell");
     gun.toreloadAnim = bench.clip("open");
@@ -182,13 +178,13 @@ void buildShotgun(const WeaponBench& bench, const Armoury& armoury) {
 }
 
 void buildBlaster(const WeaponBench& bench, const Armoury& armoury) {
-    auto& gun = addRayGun<blaster>(bench, armoury, heavy, {0.04f, 0.024f, 75, 8});
+    auto& gun = addRayGun<blaster>(bench, armoury, heavy);
     fitPump(gun, bench);
     fitMagazine(gun, bench);
 }
 
 void buildSniper(const WeaponBench& bench, const Armoury& armoury) {
-    auto& gun = addRayGun<sniper>(bench, armoury, "guns/bolt", {0.025f, 0, 600});
+    auto& gun = addRayGun<sniper>(bench, armoury, "guns/bolt");
     fitMuzzle(gun, bench, largeFlash);
     fitMagazine(gun, bench);
     gun.ejectshellAnim = bench.clip("bolt");
@@ -197,7 +193,7 @@ void buildSniper(const WeaponBench& bench, const Armoury& armoury) {
 }
 
 void buildRevolver(const WeaponBench& bench, const Armoury& armoury) {
-    auto& gun = addRayGun<revolver>(bench, armoury, light, {0.009f, 0.002f, 200});
+    auto& gun = addRayGun<revolver>(bench, armoury, light);
     fitMuzzle(gun, bench);
     fitCases(gun, bench, brass(), 0.05f);
     gun.toreloadAnim = bench.clip("open");
@@ -212,7 +208,7 @@ void buildRevolver(const WeaponBench& bench, const Armoury& armoury) {
 }
 
 void buildThumper(const WeaponBench& bench, const Armoury& armoury) {
-    auto& gun = addRayGun<Thumper>(bench, armoury, heavy, {0.06f, 0.04f, 50, 10});
+    auto& gun = addRayGun<Thumper>(bench, armoury, heavy);
     fitReload(gun, bench);
     fitCases(gun, bench, hull(), 0.4f);
     gun.reload2Anim = bench.clip("reload2");
@@ -224,7 +220,7 @@ void buildThumper(const WeaponBench& bench, const Armoury& armoury) {
 }
 
 void buildAkimbo(const WeaponBench& bench, const Armoury& armoury) {
-    auto& gun = addRayGun<akimboShooter>(bench, armoury, light, {0.018f, 0.009f});
+    auto& gun = addRayGun<akimboShooter>(bench, armoury, light);
     fitReload(gun, bench);
     gun.shell = brass();
     gun.runYrotation = 0;
@@ -235,7 +231,7 @@ void buildAkimbo(const WeaponBench& bench, const Armoury& armoury) {
 }
 
 void buildMachineGun(const WeaponBench& bench, const Armoury& armoury) {
-    auto& gun = addRayGun<machinegun>(bench, armoury, heavy, {0.022f, 0.008f, 300});
+    auto& gun = addRayGun<machinegun>(bench, armoury, heavy);
     fitMuzzle(gun, bench, largeFlash);
     fitCases(gun, bench, brass());
     fitReload(gun, bench);
@@ -246,7 +242,7 @@ void buildMachineGun(const WeaponBench& bench, const Armoury& armoury) {
 }
 
 void buildMinigun(const WeaponBench& bench, const Armoury& armoury) {
-    auto& gun = addRayGun<minigun>(bench, armoury, heavy, {0.028f, 0.016f, 300});
+    auto& gun = addRayGun<minigun>(bench, armoury, heavy);
     fitSelfLoader(gun, bench);
     gun.muzzle->setLocalScale(Vec3(largeFlash));
     ejectionPort(bench, "port", 12);
@@ -258,8 +254,13 @@ void buildMinigun(const WeaponBench& bench, const Armoury& armoury) {
     gun.weaponaimFOV = 43;
 }
 
+/// The damage of a gun whose projectile carries the store's figure, which the store cannot raise.
+float trackDamage(const WeaponBench& bench) {
+    return gunList().sold.at(*gunIdOf(bench.key)).damage;
+}
+
 void buildBow(const WeaponBench& bench, const Armoury& armoury) {
-    auto& gun = addProjectileGun<bow>(bench, armoury, light, projectiles::bowArrow());
+    auto& gun = addProjectileGun<bow>(bench, armoury, light, projectiles::bowArrow(trackDamage(bench)));
     gun.loadedRound = bench.part("arrow");
     gun.aimAnim = bench.clip("aim");
     gun.unaimAnim = bench.clip("unaim");
@@ -267,7 +268,8 @@ void buildBow(const WeaponBench& bench, const Armoury& armoury) {
 }
 
 void buildCrossbow(const WeaponBench& bench, const Armoury& armoury) {
-    addProjectileGun<crossbow>(bench, armoury, light, projectiles::bowArrow()).loadedRound = bench.part("arrow");
+    addProjectileGun<crossbow>(bench, armoury, light, projectiles::bowArrow(trackDamage(bench))).loadedRound =
+        bench.part("arrow");
 }
 
 void buildRocketLauncher(const WeaponBench& bench, const Armoury& armoury) {
@@ -293,15 +295,16 @@ void buildSlugger(const WeaponBench& bench, const Armoury& armoury) {
 void buildFlamethrower(const WeaponBench& bench, const Armoury& armoury) {
     auto& gun = addGun<flamethrower>(bench, armoury, heavy);
     fitReload(gun, bench);
-    gun.currentammo = gun.clipSize = 40;
-    gun.ammo = 120;
-    gun.aimFOV = 58;
+    const DataNode numbers = bench.numbers();
+    gun.currentammo = gun.clipSize = numbers.get<int>("clip");
+    gun.ammo = numbers.get<int>("ammo");
+    gun.aimFOV = numbers.get<float>("zoom");
     bench.object().get<ClipPlayer>()->state("fire").wrap = Wrap::loop;
 
     gun.flames = bench.addEffect("flame_jet", "muzzle");
     ParticleSystem& jet = *gun.flames->getInChildren<ParticleSystem>();
     jet.style.collidesWith = targetLayers();
-    jet.object().add<flamedamage>();
+    jet.object().add<flamedamage>().damage = numbers.get<float>("damage");
     gun.flamelight = bench.part("muzzle").addChild("Flame light", {0, 0, 1.2f});
     gun.flamelight->add<Light>().intensity = 1.5f;
     gun.flamelight->setActive(false);

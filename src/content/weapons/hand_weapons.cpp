@@ -65,7 +65,7 @@ void buildChainsaw(const WeaponBench& bench, const Armoury& armoury) {
     SceneObject& bar = bench.part("blade");
     bar.add<BoxCollider>(Vec3(0.4f, 1.2f, 1.1f), Vec3(0, -0.3f, 0.2f)).isTrigger = true;
     auto& teeth = bar.add<triggerdamage>();
-    teeth.damage = 120;
+    teeth.damage = bench.numbers().get<float>("damage");
     teeth.particles = bench.addEffect("saw_sparks", "blade");
     teeth.bloodparticles = bench.addEffect("saw_blood", "blade");
     teeth.impactsound = SoundClip("guns/flame_hit");
@@ -81,6 +81,7 @@ void buildFireBottle(const WeaponBench& bench, const Armoury& armoury) {
     weapon.reloadAnim = bench.clip("reload");
     weapon.idleAnim = bench.clip("idle");
     weapon.projectile = projectiles::bottle();
+    weapon.throwforce = bench.numbers().get<float>("force");
     weapon.handmolotov = bench.part("item");
     weapon.lighterparticles = bench.addHiddenEffect("small_flame", "lighterFlame", 0.4f);
     weapon.bottleparticles = bench.addHiddenEffect("small_flame", "rag");

@@ -13,6 +13,10 @@ Runtime* current = nullptr;
 
 } // namespace
 
+bool isRuntimeRunning() {
+    return current != nullptr;
+}
+
 Runtime& runtime() {
     if (!current) throw std::logic_error("no runtime is running");
     return *current;

@@ -89,6 +89,8 @@ private:
 };
 
 Runtime& runtime();
+/// Whether a runtime is running, outside of which there is no `PerRun` state.
+bool isRuntimeRunning();
 Screen& screen();
 /// The game's random numbers. What only decorates draws from a `Random` of its own, so that it cannot change play.
 Random& dice();

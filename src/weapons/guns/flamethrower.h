@@ -31,7 +31,11 @@ private:
 
 /// On a flame's particles: each one that touches something hurts it.
 class flamedamage final : public Component {
-    void onParticleCollision(SceneObject& touched) override { touched.sendUp("Damage", 5.0f); }
+public:
+    float damage = 5; ///< Of each flame that touches something.
+
+private:
+    void onParticleCollision(SceneObject& touched) override { touched.sendUp("Damage", damage); }
 };
 
 } // namespace redoubt

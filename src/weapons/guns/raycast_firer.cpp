@@ -14,7 +14,6 @@
 namespace redoubt {
 namespace {
 
-constexpr float meleeSpread = 0.1f, meleeReach = 3, meleePush = 500, meleeDamage = 50;
 constexpr float bulletDamageToObstacles = 150;
 
 bool isEnemy(SceneObject& part) {
@@ -59,9 +58,9 @@ void raycastfire::fire() {
 }
 
 void raycastfire::fireMelee() {
-    const std::optional<RayHit> hit = castAndPush(meleeSpread, meleeReach, meleePush);
+    const std::optional<RayHit> hit = castAndPush(strike.spread, strike.reach, strike.push);
     if (!hit) return;
-    hit->object->sendUp("Damage", meleeDamage);
+    hit->object->sendUp("Damage", strike.damage);
     if (!hit->object) return;
     if (hit->object->hasTag("flesh"))
         placeImpact(impactblood, *hit);

@@ -17,6 +17,14 @@ public:
     int projectilecount = 1;
     float inaccuracy = 0.1f; ///< The furthest a ray strays, sideways and up, for each metre forward.
 
+    /// What every blade does, and every gun's melee interlude.
+    struct Strike {
+        float damage = 50;
+        float reach = 3;     ///< In metres.
+        float spread = 0.1f; ///< As `inaccuracy`.
+        float push = 500;
+    } strike;
+
     LayerMask mask = allLayers;
     Template impactnormal, impactconcrete, impactwood, impactblood, impactwater, impactmetal, impactglass;
     Template impactmelee, impactnodecal;

@@ -46,13 +46,13 @@ void rocket::onContact(const Contact&) {
 }
 
 void remotebomb::explode(float wait) {
-    if (!std::exchange(triggered_, true)) callAfter(wait, "explode", [this] { start(goOffAndVanish(5)); });
+    if (!std::exchange(triggered_, true)) callAfter(wait, "explode", [this] { start(goOffAndVanish(explodeRadius)); });
 }
 
 void molotovcocktail::explode() {
     if (std::exchange(isCollided, true)) return;
     if (brokenmodel) instantiate(brokenmodel, object().position(), object().rotation());
-    start(goOffAndVanish(6));
+    start(goOffAndVanish(explodeRadius));
 }
 
 void molotovcocktail::onContact(const Contact&) {

@@ -52,6 +52,7 @@ private:
 class remotebomb final : public HandExplosive {
 public:
     float waitdetonate = 0.8f;
+    float explodeRadius = 5;
 
     void explode(float wait);
     void detonate() { explode(waitdetonate); }
@@ -64,6 +65,7 @@ private:
 class molotovcocktail final : public HandExplosive {
 public:
     float hitpoints = 50;
+    float explodeRadius = 6;
     Template brokenmodel;
     bool isCollided = false;
 

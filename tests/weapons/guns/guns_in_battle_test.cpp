@@ -1,10 +1,16 @@
 #include <algorithm>
 
+#include "battle/enemies/common_enemy_behaviour.h"
+#include "content/layers.h"
+#include "economy/wallet/weapon_manager_store.h"
+#include "foundation/game_controller.h"
 #include "platform/input/input.h"
 #include "platform/ui/text.h"
 #include "support/battle_test.h"
+#include "support/physics_test.h"
 #include "support/widget_driver.h"
 #include "weapons/guns/loaded_weapon.h"
+#include "weapons/guns/raycast_firer.h"
 #include "weapons/inventory/weapon_selector.h"
 
 namespace redoubt {
@@ -37,6 +43,61 @@ protected:
 
     Ref<weaponselector> inventory;
 };
+
+/// A guns file whose pistol is described by `pistol`, with its key and name, and enough else to be one.
+std::string gunsWithPistol(std::string_view pistol) {
+    constexpr std::string_view tracks = "Clip: 12, Reload: 1, Zoom: 50, FireRate: 1, Ammo: 100";
+    constexpr std::string_view straight = "shot: {spread: 0, aimed: 0, range: 100, pellets: 1}";
+    return format(
+        "sold:\n"
+        "  - {{key: pistol, name: Test pistol, {}, {}}}\n"
+        "  - {{key: rifle, name: Test rifle, price: 1, Damage: 1, {}, {}}}\n"
+        "  - {{key: shotgun, name: Test shotgun, price: 1, Damage: 1, {}, {}}}\n"
+        "melee: {{damage: 50, reach: 3, spread: 0.1, push: 500}}\n"
+        "grenades: {{carried: 3, force: 200}}\n",
+        pistol, tracks, straight, tracks, straight, tracks);
+}
+
+/// A wall that counts as an enemy and is too healthy to die, square to the line of fire and that far along it.
+CommonEnemyBehaviour& addTargetAhead(float distance) {
+    const SceneObject& eye = findFirst<raycastfire>()->object();
+    SceneObject& wall = addBox("Target", eye.position() + eye.forward() * (distance + 0.5f), {12, 6, 1});
+    wall.setRotation(eye.rotation());
+    wall.setTag("Enemy");
+    wall.setLayer(layers::enemy);
+    auto& target = wall.add<CommonEnemyBehaviour>();
+    target.health = 100'000;
+    return target;
+}
+
+TEST_F(GunsInBattle, APistolShootsAsItsLineInTheGunsFileSays) {
+    struct Case {
+        std::string_view shot;
+        float distance;
+        float harm; ///< Of one shot, whose every pellet does 7; a negative one is less than the figure given.
+    };
+    const Case cases[] = {
+        {"{spread: 0, aimed: 0, range: 100, pellets: 5}", 10, 35},
+        {"{spread: 0, aimed: 0, range: 15, pellets: 5}", 20, 0},
+        {"{spread: 0, aimed: 0, range: 25, pellets: 5}", 20, 35},
+        {"{spread: 4, aimed: 0, range: 100, pellets: 20}", 10, -140},
+    };
+    for (const Case& shot : cases) {
+        useGuns(gunsWithPistol(format("price: 321, Damage: 7, shot: {}", shot.shot)));
+        fightWith("[{gun: pistol, clip: 12, reserve: 0}]");
+        ASSERT_EQ(inHand().object().name(), "pistol");
+        // Or it would go on firing at what the crosshair rests on.
+        findFirst<raycastfire>()->autoFire = false;
+        CommonEnemyBehaviour& target = addTargetAhead(shot.distance);
+        fireOnce();
+        const float harm = 100'000 - target.health;
+        if (shot.harm >= 0)
+            EXPECT_FLOAT_EQ(harm, shot.harm) << shot.shot;
+        else
+            EXPECT_LT(harm, -shot.harm) << shot.shot;
+        EXPECT_EQ(hub().weaponManager->GetGunModelWithId(0).weaponCost, 321);
+    }
+}
 
 TEST_F(GunsInBattle, AReloadFromASmallReserveKeepsWhatTheClipHeld) {
     fightWith("[{gun: pistol, clip: 20, reserve: 27}]");

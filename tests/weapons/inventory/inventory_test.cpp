@@ -122,6 +122,10 @@ TEST(GunList, BadDataNamesItsLine) {
     EXPECT_THAT(problem("key: pistol, Clip: {values: [1, 2], prices: []}"), testing::ContainsRegex(":3.*one price"));
     EXPECT_THAT(problem("key: revolver, Clip: 7"), testing::ContainsRegex(":3.*more rounds"));
     EXPECT_THAT(problem("key: pistol, Clip: 0"), testing::ContainsRegex(":3.*above 0"));
+    EXPECT_THAT(problem("key: pistol, Clip: 1, shot: {spread: 0, aimed: 0, range: 0, pellets: 1}"),
+                testing::ContainsRegex(":3.*range above 0"));
+    EXPECT_THAT(problem("key: pistol, Clip: 1, shot: {spread: 0.1, aimed: 0, range: 9}"),
+                testing::ContainsRegex(":3.*pellets"));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ TEST_F(Projectiles, DirectHitsHurtOnceByBodyOrHead) {
         Template projectile;
         float body, head;
     } cases[] = {
-        {machineGunBullet(), 40, 110}, {rifleBullet(), 55, 110}, {bowArrow(), 110, 110}, {enemyBullet(), 0, 0}};
+        {machineGunBullet(), 40, 110}, {rifleBullet(), 55, 110}, {bowArrow(110), 110, 110}, {enemyBullet(), 0, 0}};
     for (const auto& [projectile, body, head] : cases) {
         auto &first = addDummy({0, 0, 40}, true), &behind = addDummy({0, 0, 41}), &second = addDummy({5, 0, 40}, true);
         fire(projectile, muzzle, {0, 1, 40});
@@ -83,7 +83,7 @@ TEST_F(Projectiles, ALobbedGrenadeLandsFarOffAndGoesOffASecondLater) {
 
 TEST_F(Projectiles, AnArrowSticksWhereItHitsAndAPauseGivesItNoKick) {
     SceneObject& wall = addBox("Wall", {0, 1, 60}, {9, 9, 0.1f}, {0, 50, 0});
-    const Ref<SceneObject> shaft = fire(bowArrow(), muzzle, {0, 1, 60});
+    const Ref<SceneObject> shaft = fire(bowArrow(110), muzzle, {0, 1, 60});
     setTimeScale(0);
     runFor(3);
     setTimeScale(1);
