@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <span>
 
 #include "interface/hud/ui_controller.h"
 #include "interface/menus/language.h"
