@@ -78,8 +78,12 @@ void play(const CommandLine& options) {
         }
         DrawList overlay;
         drawInterface(overlay);
-        renderer.draw(overlay, [&] { open = advance(); });
-        window.present();
+        const auto memory = [&](glm::ivec2 size) { return window.screenMemory(size); };
+        if (renderer.draw(
+                overlay, [&] { open = advance(); }, memory))
+            window.presentMemory();
+        else
+            window.present();
     }
 }
 
