@@ -79,11 +79,9 @@ void play(const CommandLine& options) {
         DrawList overlay;
         drawInterface(overlay);
         const auto memory = [&](glm::ivec2 size) { return window.screenMemory(size); };
-        if (renderer.draw(
-                overlay, [&] { open = advance(); }, memory))
-            window.presentMemory();
-        else
-            window.present();
+        const bool inMemory = renderer.draw(
+            overlay, [&] { open = advance(); }, memory);
+        inMemory ? window.presentMemory() : window.present();
     }
 }
 
