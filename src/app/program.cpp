@@ -78,8 +78,10 @@ void play(const CommandLine& options) {
         }
         DrawList overlay;
         drawInterface(overlay);
-        renderer.draw(overlay, [&] { open = advance(); });
-        window.present();
+        const auto memory = [&](glm::ivec2 size) { return window.screenMemory(size); };
+        const bool inMemory = renderer.draw(
+            overlay, [&] { open = advance(); }, memory);
+        inMemory ? window.presentMemory() : window.present();
     }
 }
 

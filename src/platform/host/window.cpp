@@ -12,6 +12,7 @@
 
 #include "platform/core/cores.h"
 #include "platform/core/error.h"
+#include "platform/core/log.h"
 #include "platform/input/input.h"
 
 namespace redoubt {
@@ -158,6 +159,8 @@ void startVideo(Window::Mode mode) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The window's own memory, where it is asked for, is the display's, not a texture of a second context.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Only a window's events are pumped, so anything else must still die of its signals.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offScreen ? "1" : "0");
     // Merely trying Wayland where there is none prints a complaint.
@@ -185,6 +188,8 @@ void askForContext() {
 struct Window::Handles {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    /// Whether the window's memory may be asked for: until asking fails.
+    bool memoryShown = false;
 
     ~Handles() {
         if (context) SDL_GL_DeleteContext(context);
@@ -228,6 +233,7 @@ Window::Window(const std::string& title, glm::ivec2 size, Mode mode) {
 
     SDL_SetWindowMinimumSize(handles_->window, std::min(size.x, smallestWindow.x), std::min(size.y, smallestWindow.y));
     SDL_GL_SetSwapInterval(1);
+    handles_->memoryShown = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
 }
 
 Window::~Window() = default;
@@ -276,6 +282,31 @@ void Window::keepScreenAwake(bool keep) {
 
 void Window::present() {
     SDL_GL_SwapWindow(handles_->window);
+}
+
+std::optional<ScreenMemory> Window::screenMemory(glm::ivec2 size) {
+    if (!handles_->memoryShown) return std::nullopt;
+    const SDL_Surface* surface = SDL_GetWindowSurface(handles_->window);
+    const Uint32 format = surface ? surface->format->format : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+    const bool redFirst = format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_XBGR8888;
+    if (!redFirst && format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_XRGB8888) {
+        // Then what the driver draws is shown, as on any other display.
+        if (surface) logInfo("The window's memory holds its pixels in a way of its own: frames go through the driver");
+        handles_->memoryShown = false;
+        return std::nullopt;
+    }
+    if (surface->w != size.x || surface->h != size.y) return std::nullopt;
+    const auto pitch = std::size_t(surface->pitch) / 4;
+    return ScreenMemory{.pixels = {static_cast<std::uint32_t*>(surface->pixels), pitch * std::size_t(size.y)},
+                        .size = size,
+                        .pitch = pitch,
+                        .redFirst = redFirst};
+}
+
+void Window::presentMemory() {
+    if (SDL_UpdateWindowSurface(handles_->window) == 0) return;
+    logWarning("Cannot show the window's memory, and frames go through the driver from now on: {}", SDL_GetError());
+    handles_->memoryShown = false;
 }
 
 } // namespace redoubt

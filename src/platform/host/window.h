@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
+
+#include "platform/render/screen_memory.h"
 
 namespace redoubt {
 
@@ -34,6 +37,12 @@ public:
     void keepScreenAwake(bool keep);
     /// Shows what was drawn.
     void present();
+    /// The memory that the window shows, to be filled at `size` and then shown with `presentMemory`; nothing when
+    /// the window is of another size, or when its display takes pictures only through the driver. On an X display
+    /// the memory is shared with it, where a software driver would send each frame down the display's connection.
+    std::optional<ScreenMemory> screenMemory(glm::ivec2 size);
+    /// Shows what was written into `screenMemory`.
+    void presentMemory();
 
 private:
     struct Handles;

@@ -71,7 +71,9 @@ public:
 
     GLuint offScreen() { return atSize(offScreen_, screen().size, format_).framebuffer(); }
 
-    void drawFrame(const DrawList& overlay, GLuint target, const Meanwhile& meanwhile) {
+    /// True when the frame went into the memory that `memory` gave.
+    bool drawFrame(const DrawList& overlay, GLuint target, const Meanwhile& meanwhile,
+                   const ScreenMemorySource& memory = {}) {
         const glm::ivec2 size = screen().size;
         stream.trianglesDrawn = stream.draws = 0;
         textures_.sweep();
@@ -96,11 +98,12 @@ public:
                 prepareWorld(screen().size);
             }
         }
-        if (drawn) world_->resolveInto(target, layered ? &overlayLayer_ : nullptr);
+        const bool inMemory = drawn && world_->resolveInto(target, layered ? &overlayLayer_ : nullptr, memory);
         if (!layered) {
             glBindFramebuffer(GL_FRAMEBUFFER, target);
             drawOverlay(overlay, size);
         }
+        return inMemory;
     }
 
 private:
@@ -323,8 +326,8 @@ Renderer::Renderer(Driver driver) : passes_(std::make_unique<Passes>(driver)) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw(const DrawList& overlay, const Meanwhile& meanwhile) {
-    passes_->drawFrame(overlay, 0, meanwhile);
+bool Renderer::draw(const DrawList& overlay, const Meanwhile& meanwhile, const ScreenMemorySource& memory) {
+    return passes_->drawFrame(overlay, 0, meanwhile, memory);
 }
 
 void Renderer::drawUnseen(const DrawList& overlay, const Meanwhile& meanwhile) {

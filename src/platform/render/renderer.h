@@ -5,6 +5,7 @@
 
 #include "platform/assets/image_file.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/screen_memory.h"
 
 namespace redoubt {
 
@@ -28,8 +29,10 @@ public:
     /// once in each frame, when nothing that it changes can alter the frame any more; it must not draw.
     using Meanwhile = std::function<void()>;
 
-    /// Into the window, which is as large as `screen().size` when the frame begins.
-    void draw(const DrawList& overlay, const Meanwhile& meanwhile = {});
+    /// Into the window, which is as large as `screen().size` when the frame begins. A frame that is finished on the
+    /// processor goes into the memory that `memory` gives, if it gives any: then the result is true, and the window
+    /// is to show that memory rather than what the driver drew.
+    bool draw(const DrawList& overlay, const Meanwhile& meanwhile = {}, const ScreenMemorySource& memory = {});
     /// The same frame off screen, read back.
     Bitmap capture(const DrawList& overlay = {}, const Meanwhile& meanwhile = {});
     /// Draws off screen and waits until that is done, for measuring.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 namespace redoubt {
 namespace {
 
@@ -19,6 +23,26 @@ TEST(OverlayLayer, LaysEachChannelOverWhatIsBelowAsBlendingWould) {
     };
     for (const Case& one : cases)
         EXPECT_EQ(laidOver(one.over, one.under), one.expected) << std::hex << one.over << " over " << one.under;
+}
+
+// A row is laid a block of pixels at a time, and then the rest one at a time: both as a single pixel is.
+TEST(OverlayLayer, LaysARowOverAsItLaysEachPixel) {
+    std::mt19937 random(26);
+    const std::uint32_t extremes[] = {0x00000000, 0xffffffff, 0xff000000, 0x00ffffff, 0x80ff00ff, 0x7f7f7f7f};
+    const auto anyPixel = [&] {
+        const std::uint32_t pixel = random();
+        return random() % 4 == 0 ? extremes[pixel % std::size(extremes)] : pixel;
+    };
+    for (const std::size_t count :
+         {std::size_t(0), std::size_t(5), std::size_t(16), std::size_t(37), std::size_t(640)}) {
+        std::vector<std::uint32_t> over(count), under(count);
+        std::ranges::generate(over, anyPixel);
+        std::ranges::generate(under, anyPixel);
+        std::vector<std::uint32_t> expected(count);
+        for (std::size_t i = 0; i < count; ++i) expected[i] = laidOver(over[i], under[i]);
+        layRowOver(over.data(), under.data(), count);
+        EXPECT_EQ(under, expected) << count << " pixels";
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/assets/image_file.h"
@@ -397,6 +398,52 @@ TEST_P(RendererTest, AnOverlayDrawnAgainTheSameWayFollowsTheWorldAndWhatItShows)
     EXPECT_THAT(pixel({80, 60}), LooksLike(Color(0.5f, 0.5f, 0, 1)));
     lay(halfBlue);
     EXPECT_THAT(pixel({80, 60}), LooksLike(Color(0, 0.5f, 0.5f, 1)));
+}
+
+// A frame finished on the processor goes straight into the window's memory, just as it would have been shown.
+TEST_P(RendererTest, AFrameFinishedOnTheProcessorGoesIntoTheScreensMemoryAsItWouldShow) {
+    addFlatCube(red, {0, 0, 5});
+    addFlatCube(blue, {1.5f, 1, 6}, {1, 2, 1});
+    overlay.addQuad({}, {10, 80, 60, 30}, Color(0, 1, 0, 0.5f));
+    const Bitmap shown = renderer.capture(overlay);
+    constexpr std::uint32_t untouched = 0x12345678;
+    constexpr std::size_t pitch = 170;
+
+    const struct {
+        glm::ivec2 size;
+        bool redFirst;
+        bool taken;
+    } screens[] = {{{160, 120}, true, true}, {{160, 120}, false, true}, {{150, 120}, true, false}};
+    for (const auto& [size, redFirst, taken] : screens) {
+        std::vector<std::uint32_t> memory(pitch * std::size_t(size.y), untouched);
+        int asked = 0;
+        const bool inMemory = renderer.draw(overlay, {}, [&](glm::ivec2 frameSize) {
+            ++asked;
+            EXPECT_EQ(frameSize, shown.size);
+            return std::optional<ScreenMemory>({memory, size, pitch, redFirst});
+        });
+        if (GetParam() == Renderer::Driver::graphicsCard) {
+            EXPECT_EQ(asked, 0) << "A graphics card shows its frames itself";
+            EXPECT_FALSE(inMemory);
+            continue;
+        }
+        ASSERT_EQ(inMemory, taken) << size.x;
+        if (!taken) {
+            EXPECT_TRUE(std::ranges::all_of(memory, [&](std::uint32_t pixel) { return pixel == untouched; }));
+            continue;
+        }
+        int wrong = 0;
+        for (int y = 0; y < shown.size.y; ++y) {
+            for (int x = 0; x < shown.size.x; ++x) {
+                const glm::ivec4 colour = shown.at(x, y);
+                const glm::ivec3 inOrder = redFirst ? glm::ivec3(colour) : glm::ivec3(colour.b, colour.g, colour.r);
+                const auto expected = std::uint32_t(inOrder.r | inOrder.g << 8 | inOrder.b << 16) | 0xff000000;
+                wrong += memory[std::size_t(y) * pitch + std::size_t(x)] != expected;
+            }
+            wrong += memory[std::size_t(y) * pitch + pitch - 1] != untouched;
+        }
+        EXPECT_EQ(wrong, 0) << "Red first: " << redFirst;
+    }
 }
 
 TEST_P(RendererTest, WhatChangesWhileTheWorldIsColouredShowsInTheNextFrame) {

@@ -12,8 +12,22 @@ constexpr int joiningGap = 16;
 /// Loops of a fixed length, over memory that does not overlap, become vector instructions.
 constexpr std::size_t block = 16;
 
+/// `laidOver` a channel at a time, each in 16 bits, which vector instructions multiply eight at once; whole pixels
+/// in 32 bits they cannot multiply at all.
 void layBlock(const std::uint32_t* __restrict over, std::uint32_t* __restrict under) {
-    for (std::size_t i = 0; i < block; ++i) under[i] = laidOver(over[i], under[i]);
+    std::uint32_t left[block];
+    for (std::size_t i = 0; i < block; ++i) {
+        const std::uint32_t share = 255 - (over[i] >> 24);
+        left[i] = share | share << 8 | share << 16 | share << 24;
+    }
+    const auto* overChannels = reinterpret_cast<const std::uint8_t*>(over);
+    const auto* leftChannels = reinterpret_cast<const std::uint8_t*>(left);
+    auto* underChannels = reinterpret_cast<std::uint8_t*>(under);
+    for (std::size_t i = 0; i < 4 * block; ++i) {
+        const auto product = std::uint16_t(std::uint16_t(underChannels[i] * leftChannels[i]) + 128);
+        const auto sum = std::uint16_t(overChannels[i] + ((product + (product >> 8)) >> 8));
+        underChannels[i] = std::uint8_t(std::min<std::uint16_t>(sum, 255));
+    }
 }
 
 /// A place in pixels, kept on the screen; what is not a number counts as 0.
@@ -123,11 +137,15 @@ void OverlayLayer::layOver(std::span<std::uint32_t> rows, int firstRow) const {
             const std::uint32_t* __restrict over = &pixels_[area.first + std::size_t(row - area.low.y) * columns];
             std::uint32_t* __restrict under =
                 &rows[std::size_t(row - firstRow) * std::size_t(width) + std::size_t(area.low.x)];
-            std::size_t x = 0;
-            for (; x + block <= columns; x += block) layBlock(over + x, under + x);
-            for (; x < columns; ++x) under[x] = laidOver(over[x], under[x]);
+            layRowOver(over, under, columns);
         }
     }
+}
+
+void layRowOver(const std::uint32_t* over, std::uint32_t* under, std::size_t count) {
+    std::size_t x = 0;
+    for (; x + block <= count; x += block) layBlock(over + x, under + x);
+    for (; x < count; ++x) under[x] = laidOver(over[x], under[x]);
 }
 
 } // namespace redoubt

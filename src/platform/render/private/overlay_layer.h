@@ -79,4 +79,7 @@ inline std::uint32_t laidOver(std::uint32_t over, std::uint32_t under) {
            sumOfPairs(over >> 8 & evenChannels, scaledPair(under >> 8 & evenChannels, left)) << 8;
 }
 
+/// `laidOver` for each pixel of a row, in place.
+void layRowOver(const std::uint32_t* over, std::uint32_t* under, std::size_t count);
+
 } // namespace redoubt

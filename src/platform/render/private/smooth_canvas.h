@@ -6,6 +6,7 @@
 #include "platform/render/private/edge_filter.h"
 #include "platform/render/private/gl_objects.h"
 #include "platform/render/private/overlay_layer.h"
+#include "platform/render/screen_memory.h"
 
 namespace redoubt {
 
@@ -24,8 +25,9 @@ public:
     /// Whether the world's pixels pass through the processor, where an overlay layer can be laid over them.
     bool isFiltered() const { return bool(filter_); }
     /// The destination has the same size and format. A filtered world has `over`, of the same size and read back
-    /// already, laid over it once it is smooth.
-    void resolveInto(GLuint framebuffer, OverlayLayer* over = nullptr);
+    /// already, laid over it once it is smooth, and goes instead into the memory that `memory` gives, if it gives
+    /// any: then the result is true.
+    bool resolveInto(GLuint framebuffer, OverlayLayer* over = nullptr, const ScreenMemorySource& memory = {});
 
 private:
     glm::ivec2 size_;
