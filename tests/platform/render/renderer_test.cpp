@@ -162,6 +162,24 @@ TEST_P(RendererTest, ShadowsFollowFixedAndMovingCasters) {
     }
 }
 
+// A surface that glows is not drawn with shadows, which it would not show; one that takes light still shows them.
+TEST_P(RendererTest, AGlowingSurfaceThatBlendsShowsNoShadowAndALitOneDoes) {
+    lookDownOnGround();
+    MeshRenderer& sheet = addCube({0, 0.05f, 1.5f}, {9, 0.02f, 9});
+    sheet.castsShadows = false;
+    sheet.material.tint = Color(0.8f, 0.8f, 0.8f, 0.99f);
+    addCube({3, 3, 0});
+    for (const bool unlit : {false, true}) {
+        SCOPED_TRACE(unlit);
+        sheet.material.unlit = unlit;
+        const float shaded = brightnessAt({0, 0.06f, 0}), sunlit = brightnessAt({0, 0.06f, 3});
+        if (unlit)
+            EXPECT_NEAR(shaded, sunlit, 0.01f);
+        else
+            EXPECT_LT(shaded, sunlit - 0.2f);
+    }
+}
+
 TEST_P(RendererTest, FixedShadowsReachFarAndGoAlongWithTheCamera) {
     lookDownOnGround();
     addCube({10, 10, 150}, Vec3(8)).fixed = true;
