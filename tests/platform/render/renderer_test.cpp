@@ -71,10 +71,15 @@ protected:
 
     /// A picture baked as the game's own are, with the colour of each column.
     Picture bake(const std::string& name, glm::ivec2 size, const std::function<glm::u8vec4(int x)>& colourAt) const {
+        return bake(name, size, [&](glm::ivec2 texel) { return colourAt(texel.x); });
+    }
+    /// With the colour of each texel.
+    Picture bake(const std::string& name, glm::ivec2 size,
+                 const std::function<glm::u8vec4(glm::ivec2 texel)>& colourAt) const {
         Bitmap bitmap{size};
         for (int y = 0; y < size.y; ++y)
             for (int x = 0; x < size.x; ++x) {
-                const glm::u8vec4 colour = colourAt(x);
+                const glm::u8vec4 colour = colourAt({x, y});
                 bitmap.bytes.insert(bitmap.bytes.end(), {colour.r, colour.g, colour.b, colour.a});
             }
         std::filesystem::create_directories(bakery);
@@ -160,6 +165,24 @@ TEST_P(RendererTest, ShadowsFollowFixedAndMovingCasters) {
 
         caster.object().destroyNow();
         EXPECT_NEAR(brightnessAt({0, 0, 3}), sunlit, 0.02f);
+    }
+}
+
+// A surface that glows is not drawn with shadows, which it would not show; one that takes light still shows them.
+TEST_P(RendererTest, AGlowingSurfaceThatBlendsShowsNoShadowAndALitOneDoes) {
+    lookDownOnGround();
+    MeshRenderer& sheet = addCube({0, 0.05f, 1.5f}, {9, 0.02f, 9});
+    sheet.castsShadows = false;
+    sheet.material.tint = Color(0.8f, 0.8f, 0.8f, 0.99f);
+    addCube({3, 3, 0});
+    for (const bool unlit : {false, true}) {
+        SCOPED_TRACE(unlit);
+        sheet.material.unlit = unlit;
+        const float shaded = brightnessAt({0, 0.06f, 0}), sunlit = brightnessAt({0, 0.06f, 3});
+        if (unlit)
+            EXPECT_NEAR(shaded, sunlit, 0.01f);
+        else
+            EXPECT_LT(shaded, sunlit - 0.2f);
     }
 }
 
@@ -529,6 +552,43 @@ TEST_P(RendererTest, ParticlePicturesKeepTheirOwnColoursAtEverySize) {
     EXPECT_THAT(pixel(middle + across), LooksLike(green));
     EXPECT_THAT(seenAt(far), LooksLike(Color(0.5f, 0.5f, 0, 1)));
     EXPECT_THAT(seenAt(blueFar), LooksLike(blue));
+}
+
+// A puff that faces the camera is drawn only inside the outline of what its picture shows at the size that is read,
+// and one that lies flat is drawn whole. Turned to face the camera too, it must look the same at every size, in the
+// sprites' atlas and in a texture of its own. Specks in a ring reach every side of the outline, over a grey that shows
+// whatever is drawn over it.
+TEST_P(RendererTest, APuffLooksTheSameWhetherItIsDrawnWholeOrInsideItsOutline) {
+    addFlatCube(Color(0.5f, 0.5f, 0.5f, 1), {0, 0, 30}, {90, 90, 1});
+    for (const int side : {128, 32}) {
+        const Picture picture = bake(format("ring{}", side), {side, side}, [&](glm::ivec2 texel) {
+            const Vec2 offset = Vec2(texel) + 0.5f - float(side) / 2;
+            const float angle = std::atan2(offset.y, offset.x) * 8 / glm::pi<float>();
+            const bool speck = std::abs(glm::length(offset) - 0.42f * float(side)) < 1.5f &&
+                               std::abs(angle - std::round(angle)) < 0.2f;
+            return speck ? glm::u8vec4(255) : glm::u8vec4(0);
+        });
+        for (const float size : {6.0f, 3.0f, 1.2f, 0.5f, 0.2f, 0.0f}) {
+            SCOPED_TRACE(format("{} texels across {} m", side, size));
+            std::array<Bitmap, 2> frames;
+            for (const auto facing : {ParticleStyle::Facing::camera, ParticleStyle::Facing::flat}) {
+                SceneObject& puff = createObject("Puff");
+                puff.place({0.1f, -0.2f, 8}, fromAngles({-90, 0, 0}));
+                puff.add<ParticleSystem>(ParticleStyle{
+                    .picture = picture, .facing = facing, .colors = {black}, .size = size, .angle = 0, .burst = 1});
+                step();
+                frames[facing == ParticleStyle::Facing::flat] = renderer.capture(overlay);
+                puff.destroyNow();
+            }
+            int differing = 0, darkened = 0;
+            for (std::size_t i = 0; i < frames[0].bytes.size(); ++i) {
+                differing += std::abs(int(frames[0].bytes[i]) - int(frames[1].bytes[i])) > 2;
+                darkened += frames[0].bytes[i] + 2 < frames[0].bytes[0];
+            }
+            EXPECT_EQ(differing, 0);
+            EXPECT_EQ(darkened > 0, size > 0);
+        }
+    }
 }
 
 TEST_P(RendererTest, WhatStandsBehindAWallIsSeenThroughAGapInIt) {

@@ -15,6 +15,13 @@ constexpr float thinnestStreak = 2.5f;
 constexpr float widestTrail = 0.018f;
 /// Covering particles fade out as they come within their own size of the eye, rather than blind it.
 constexpr float fadeStartInSizes = 1.1f;
+/// A picture is drawn inside its outline where that spares this share of its square, or more.
+constexpr float worthOutlining = 0.1f;
+
+/// The triangles of a quad, and those of an outline: one across its middle from top to bottom, which covers the
+/// driver's tiles whole as far as it can, and one on each side.
+constexpr std::array<std::size_t, 6> squareCorners{0, 1, 2, 0, 2, 3};
+constexpr std::array<std::size_t, 18> outlineCorners{1, 2, 5, 1, 5, 6, 6, 7, 0, 6, 0, 1, 2, 3, 4, 2, 4, 5};
 
 /// A bright core that fades to both sides.
 Picture ribbonPicture() {
@@ -39,7 +46,7 @@ Color throughHaze(Color color, float glow, float distance, const Lighting& light
 }
 
 /// The pixels that a quad may cover.
-Bounds onScreen(const View& view, const std::array<SpriteVertex, 4>& corners) {
+Bounds onScreen(const View& view, std::span<const SpriteVertex> corners) {
     Bounds area;
     for (const SpriteVertex& corner : corners) {
         const Vec4 clip = view.viewProjection * Vec4(corner.position, 1);
@@ -70,12 +77,16 @@ void EffectsPass::prepare(const View& view, Shown& shown) {
         const Picture *one = quads_[a].picture, *other = quads_[b].picture;
         return one && other ? *one == *other : one == other;
     };
-    const DrawGroups groups =
-        groupForDrawing(quads_.size(), alike, [&](std::size_t quad) { return onScreen(view, quads_[quad].corners); });
+    const DrawGroups groups = groupForDrawing(quads_.size(), alike, [&](std::size_t quad) {
+        return onScreen(view, std::span(quads_[quad].corners).first(quads_[quad].count));
+    });
     for (std::size_t group = 0; group < groups.ends.size(); ++group) {
-        for (std::size_t quad = groups.begin(group); quad < groups.ends[group]; ++quad)
-            for (const int corner : {0, 1, 2, 0, 2, 3})
-                shown.vertices.push_back(quads_[groups.order[quad]].corners[corner]);
+        for (std::size_t quad = groups.begin(group); quad < groups.ends[group]; ++quad) {
+            const Quad& drawn = quads_[groups.order[quad]];
+            for (const std::size_t corner :
+                 drawn.count == 4 ? std::span<const std::size_t>(squareCorners) : outlineCorners)
+                shown.vertices.push_back(drawn.corners[corner]);
+        }
         shown.ends.push_back(shown.vertices.size());
         shown.pictures.push_back(quads_[groups.order[groups.begin(group)]].picture);
     }
@@ -101,6 +112,8 @@ void EffectsPass::add(const View& view, const ParticleSystem& system) {
     const Vec3 up = flat ? system.object().forward() : view.rotation * worldUp;
     const Vec3 light = glm::mix(daylight(view.lighting), Vec3(1), std::min(style.glow * 4, 1.0f));
     const auto place = sprites_.atlas().find(style.picture);
+    const std::vector<Outline>* outlines = flat ? nullptr : sprites_.outlines(style.picture);
+    const float pictureSide = float(std::max(style.picture.size().x, style.picture.size().y));
 
     for (const auto& particle : system.particles()) {
         const float share = particle.age / particle.life;
@@ -112,13 +125,27 @@ void EffectsPass::add(const View& view, const ParticleSystem& system) {
 
         const float distance = glm::distance(centre, view.eye);
         const Vec3 toEye = (view.eye - centre) / distance;
+        const Outline* outline = nullptr;
         Vec3 along = (right * std::cos(particle.angle) + up * std::sin(particle.angle)) * size;
         Vec3 across = (up * std::cos(particle.angle) - right * std::sin(particle.angle)) * size;
         if (streak != Vec3()) {
             const Vec3 side = unit(glm::cross(streak, toEye));
             across = side * std::max(size, distance * view.pixelSize * thinnestStreak);
             along = streak + glm::cross(toEye, side) * size;
-        } else if (!flat) {
+        } else if (outlines) {
+            // Facing the screen, a puff shows its picture at one size throughout: the one whose texels are nearest
+            // to a pixel each, or larger. A size smaller still allows for how the driver rounds, and a puff that has
+            // shrunk to nothing reads the smallest.
+            const float texelsPerPixel = pictureSide * distance * view.pixelSize / size;
+            const std::size_t smallest = outlines->size() - 1;
+            const std::size_t read = texelsPerPixel < 1 ? 0
+                                     : texelsPerPixel < float(1 << smallest)
+                                         ? std::size_t(std::log2(texelsPerPixel)) + 1
+                                         : smallest;
+            outline = &(*outlines)[std::min(read, smallest)];
+            if (outline->isEmpty()) continue;
+        }
+        if (streak == Vec3() && !flat) {
             // Brought forward unseen, a puff is cut less sharply by the ground or wall that it touches.
             const float pull = std::min(size * 0.4f / distance, 0.5f);
             centre += toEye * (distance * pull);
@@ -135,9 +162,15 @@ void EffectsPass::add(const View& view, const ParticleSystem& system) {
                                 place ? place->of({u, v}) : Vec2(u, v)};
         };
         // Marks lie on their surfaces, behind everything that flies.
-        quads_.push_back({{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)},
-                          place ? nullptr : &style.picture,
-                          flat ? unlimited : distance});
+        Quad& quad = quads_.emplace_back(Quad{{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)},
+                                              4,
+                                              place ? nullptr : &style.picture,
+                                              flat ? unlimited : distance});
+        if (outline && outline->area() <= 1 - worthOutlining) {
+            const auto corners = outline->corners();
+            std::ranges::transform(corners, quad.corners.begin(), [&](Vec2 uv) { return corner(uv.x, uv.y); });
+            quad.count = corners.size();
+        }
     }
 }
 
@@ -157,7 +190,7 @@ void EffectsPass::add(const View& view, const Trail& trail) {
 
         const std::array edge{SpriteVertex{position - side, colour, {0, 0}},
                               SpriteVertex{position + side, colour, {0, 1}}};
-        if (i > 0) quads_.push_back({{lastEdge[0], edge[0], edge[1], lastEdge[1]}, &ribbon_, distance});
+        if (i > 0) quads_.push_back({{lastEdge[0], edge[0], edge[1], lastEdge[1]}, 4, &ribbon_, distance});
         lastEdge = edge;
     }
 }

@@ -28,9 +28,10 @@ public:
     }
 
 private:
-    /// Four corners, in order around it.
+    /// Four corners in order around it, or eight around the outline of its picture.
     struct Quad {
-        std::array<SpriteVertex, 4> corners;
+        std::array<SpriteVertex, 8> corners;
+        std::size_t count;
         const Picture* picture; ///< None when the corners lie in the sprites' atlas.
         float distance;
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "platform/render/private/geometry.h"
@@ -18,6 +19,25 @@ struct SpriteVertex {
 inline glm::u8vec4 spriteColour(Color color, float glow = 0) {
     return packColour(Vec4(Vec3(color), 1 - glow) * clamp01(color.a));
 }
+
+/// Eight sides around what a picture shows, in its texture coordinates: the least and most of u, v, u + v and u - v.
+struct Outline {
+    Vec4 least{unlimited};
+    Vec4 most{-unlimited};
+
+    void include(Vec2 point);
+    void include(const Outline& other);
+    bool isEmpty() const { return least.x > most.x; }
+    /// In order around it, from the top of its left side; some may coincide.
+    std::array<Vec2, 8> corners() const;
+    /// As a share of the whole picture.
+    float area() const;
+};
+
+/// Where a picture can show, size by size, largest first: all that a linear look-up in that size or a larger one takes
+/// from texels that are not wholly clear. A sprite adds nothing to what lies behind it where its picture is clear, so
+/// drawn only inside the outline of the size that is read, it leaves every pixel as the whole square would.
+std::vector<Outline> outlinesOf(const Picture::Pixels& pixels);
 
 /// Pieces that blend, in the order in which to draw them, and where each run of alike pieces ends.
 struct DrawGroups {
@@ -77,12 +97,15 @@ public:
     /// Triangles whose texture coordinates lie in `atlas()`.
     void drawFromAtlas(std::size_t first, std::size_t count);
     SpriteAtlas& atlas() { return atlas_; }
+    /// Those of a baked picture, found when first asked for; none for one that is drawn into.
+    const std::vector<Outline>* outlines(const Picture& picture);
 
 private:
     void drawTextured(GLuint texture, std::size_t first, std::size_t count);
 
     Textures& textures_;
     SpriteAtlas atlas_;
+    std::vector<std::pair<std::weak_ptr<const Picture::Pixels>, std::vector<Outline>>> outlines_;
     gl::Program plain_;
     gl::Program textured_;
     gl::Buffer vertices_;

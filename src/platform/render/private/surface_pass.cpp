@@ -239,6 +239,8 @@ int SurfacePass::featuresOf(const Surface& surface) const {
     int features = surface.isTransparent() ? sunlit | blended : sunlit;
     if (surface.material->picture || !surface.source->picture.empty()) features |= textured;
     if (lightMapOf(surface)) features |= lightMapped;
+    // What glows and blends, such as a flash or the shade under a vehicle, takes nothing from the sun or the lights.
+    if ((features & blended) && (surface.material->unlit || surface.source->unlit)) return features & ~sunlit;
     const auto lights =
         std::ranges::count_if(lights_, [&](const auto& light) { return light.reaches(surface.bounds); });
     if (lights > 0) features |= lights > 1 ? manyLights : oneLight;
