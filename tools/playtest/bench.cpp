@@ -3,7 +3,9 @@
 #include <ctime>
 #include <iostream>
 #include <numeric>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "battle/control/game_scene_controller.h"
 #include "battle/enemies/common_enemy_behaviour.h"
@@ -15,6 +17,7 @@
 #include "platform/core/error.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/render/screen_memory.h"
 #include "platform/scene/find.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/data_node.h"
@@ -211,10 +214,21 @@ private:
         return float((processorSeconds() - before) / wall);
     }
 
+    /// As the game draws in a window on an X display, where a frame smoothed on the processor goes into memory that
+    /// the window shares with the display.
     static void draw(GameRun& run, const Renderer::Meanwhile& meanwhile = {}) {
+        static std::vector<std::uint32_t> shown;
+        const auto memory = [](glm::ivec2 size) {
+            shown.resize(std::size_t(size.x) * std::size_t(size.y));
+            return std::optional(ScreenMemory{.pixels = shown, .size = size, .pitch = std::size_t(size.x)});
+        };
+        Renderer& renderer = run.renderer();
         DrawList overlay;
         drawInterface(overlay);
-        run.renderer().drawUnseen(overlay, meanwhile);
+        if (Renderer::currentDriver() == Renderer::Driver::software)
+            renderer.draw(overlay, meanwhile, memory);
+        else
+            renderer.drawUnseen(overlay, meanwhile);
     }
 
     static StagePlan crowdedStage(int soldiers) {
