@@ -86,7 +86,9 @@ public:
         const bool layered = drawn && world_->isFiltered();
         // What is still to colour starts now, rather than when the world is read.
         if (meanwhile && drawn) glFlush();
-        // The overlay's layer was coloured before the world, and is read while the world still is.
+        // The driver gives back nothing that it drew in this frame before it has coloured all of it, and so reading the
+        // overlay's layer waits for the world too; the game's step then has the cores to itself, which measured
+        // shorter on four of them than stepping while the world is coloured.
         if (layered) overlayLayer_.read();
         if (meanwhile) {
             const std::int64_t frame = frameCount();
