@@ -10,11 +10,10 @@
 namespace redoubt {
 namespace {
 
-/// Carries its object round a level ellipse, facing `target` or, without one, the way that it goes.
+/// Carries its object round a level ellipse, facing the way that it goes.
 class Circuit final : public Component {
 public:
-    Circuit(Vec3 centre, Vec2 radii, float lapSeconds, const std::optional<Vec3>& target = {})
-        : centre_(centre), radii_(radii), lapSeconds_(lapSeconds), target_(target) {}
+    Circuit(Vec3 centre, Vec2 radii, float lapSeconds) : centre_(centre), radii_(radii), lapSeconds_(lapSeconds) {}
 
 private:
     void onActivate() override { onFrame(); }
@@ -22,7 +21,6 @@ private:
         constexpr float lean = 9;
         const float angle = glm::radians(360 * timeSinceSceneLoad() / lapSeconds_);
         object().setPosition(centre_ + Vec3(radii_.x * std::sin(angle), 0, -radii_.y * std::cos(angle)));
-        if (target_) return object().lookAt(*target_);
         object().setForward({radii_.x * std::cos(angle), 0, radii_.y * std::sin(angle)});
         object().rotate({lean, 0, lean});
     }
@@ -30,7 +28,6 @@ private:
     Vec3 centre_;
     Vec2 radii_;
     float lapSeconds_;
-    std::optional<Vec3> target_;
 };
 
 Lighting sundown() {
@@ -73,10 +70,11 @@ void addForwardCamp(Scene& scene) {
     addMoving(helicopter, "vehicles/helicopter_friendly", "fly").setCastsShadows(false);
     helicopter.add<Circuit>(Vec3(2, 30, 150), Vec2(48, 45), 26);
 
-    SceneObject& camera = scene.create("Camera");
+    // It stands still, so that what does not move is drawn once rather than in every frame the menu is up.
+    SceneObject& camera = scene.create("Camera", {0, 1.25f, -3.1f});
     camera.setTag("MainCamera");
     camera.add<Camera>().fieldOfView = 40;
-    camera.add<Circuit>(Vec3(0, 1.25f, -3), Vec2(0.22f, 0.1f), 34, Vec3(0, 1.75f, 3));
+    camera.lookAt({0, 1.75f, 3});
 }
 
 } // namespace redoubt

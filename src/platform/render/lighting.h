@@ -27,6 +27,7 @@ struct Lighting {
     float cloudCover = 0.4f; ///< From 0, a clear sky, to 1.
 
     Vec3 toSun() const;
+    bool operator==(const Lighting&) const = default;
 
     /// Even, neutral light without haze, to show one model from its +x side.
     static Lighting studio();

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/camera.h"
+#include "platform/render/private/backdrop.h"
 #include "platform/render/private/effects_pass.h"
 #include "platform/render/private/overlay_layer.h"
 #include "platform/render/private/sky.h"
@@ -124,6 +125,8 @@ private:
         std::vector<View> views;
         Color background;
         bool withSky = false;
+        /// The first view's scene, when the camera stands as it stood in the frame before.
+        std::optional<Backdrop::Scene> still;
     };
 
     void gatherScene() {
@@ -172,6 +175,21 @@ private:
         if (first.shadowed) shadows_.prepareMoving(first, surfaces_);
         surfacePass_.prepare(first, surfaces_);
         effectsPass_.prepare(first, firstEffects_);
+
+        // On a graphics card a backdrop would save little and cost a copy. What lights and pictures show changes
+        // in every frame.
+        std::optional<Backdrop::Scene> scene;
+        if (software_ && cameras.size() == 1 && !surfacePass_.isLit() && !camerasDrawPictures())
+            scene = Backdrop::Scene{first.viewProjection,
+                                    first.eye,
+                                    size,
+                                    first.layers,
+                                    first.shadowed,
+                                    first.lighting,
+                                    world.background,
+                                    surfaces_.stillSignature()};
+        if (scene && scene == standing_) world.still = scene;
+        standing_ = scene;
     }
 
     /// Hands the prepared world over, to be laid into `target` once it is coloured; false when there is none.
@@ -185,6 +203,18 @@ private:
         // The first view's triangles are chosen while the shadows and the views above it are drawn.
         const View& first = views.front();
         if (first.shadowed && shadows_.prepareFixed(first, surfaces_)) shadows_.prepareMoving(first, surfaces_);
+        const Backdrop::Use backdrop =
+            prepared_->still ? backdrop_.useFor(*prepared_->still, shadows_, frameCount()) : Backdrop::Use::none;
+        // Before the first view's triangles are chosen, which must not overlap with choosing those of the backdrop.
+        // The fixed maps that it reads are finished, and it reads nothing of the moving one.
+        if (backdrop == Backdrop::Use::drawn) {
+            backdrop_.begin(prepared_->size, prepared_->background);
+            backdropPass_.prepare(first, surfaces_);
+            backdropPass_.share(SurfacePass::Share::backdrop, &backdrop_.receivers());
+            backdropPass_.drawOpaque();
+        }
+        if (backdrop != Backdrop::Use::none)
+            surfacePass_.share(SurfacePass::Share::overBackdrop, &backdrop_.receivers());
         surfacePass_.chooseOpaqueAhead();
         // Measured on the software driver: a frame is about 0.8 ms shorter when the maps are finished before the
         // surfaces that read them are handed over than when the two overlap, and 0.25 ms shorter again when the
@@ -209,8 +239,9 @@ private:
             glClientWaitSync(shadowsDone, 0, GL_TIMEOUT_IGNORED);
             glDeleteSync(shadowsDone);
         }
+        if (backdrop != Backdrop::Use::none) backdrop_.copyInto(world.framebuffer());
         world.begin();
-        clearTo(prepared_->background);
+        if (backdrop == Backdrop::Use::none) clearTo(prepared_->background);
         drawStacked(views, prepared_->withSky);
         return true;
     }
@@ -303,6 +334,9 @@ private:
     std::vector<Inset> insets_;
     std::optional<Prepared> prepared_;
     EffectsPass::Shown firstEffects_; ///< Of the prepared world's first view.
+    /// The first view's scene in the last frame prepared, when it could have had a backdrop.
+    std::optional<Backdrop::Scene> standing_;
+    Backdrop backdrop_;
 
     Lighting lighting_;
     Textures textures_;
@@ -314,6 +348,7 @@ private:
     SurfacePass surfacePass_{textures_, stream, shadows_, surfaceShaders_};
     /// For the views above the first, which is still being chosen while they are drawn, and for pictures.
     SurfacePass upperPass_{textures_, stream, shadows_, surfaceShaders_};
+    SurfacePass backdropPass_{textures_, stream, shadows_, surfaceShaders_};
     EffectsPass effectsPass_{sprites_};
 };
 

@@ -12,6 +12,7 @@
 #include "platform/particles/trail.h"
 #include "platform/render/camera.h"
 #include "platform/render/model.h"
+#include "platform/render/private/backdrop.h"
 #include "support/runtime_test.h"
 
 namespace redoubt {
@@ -166,6 +167,72 @@ TEST_P(RendererTest, ShadowsFollowFixedAndMovingCasters) {
         caster.object().destroyNow();
         EXPECT_NEAR(brightnessAt({0, 0, 3}), sunlit, 0.02f);
     }
+}
+
+// While the camera stands still, what does not move is copied in from a backdrop drawn once, and each frame looks
+// as it would drawn whole: with what moves, its shadow, and every change to what is fixed.
+TEST_P(RendererTest, ACameraThatStandsStillSeesWhatItWouldSeeInAFrameDrawnWhole) {
+    lookDownOnGround();
+    // Paving, so that a shadow falls on some of the ground's triangles and not on the others.
+    for (float x = -8; x <= 8; x += 2)
+        for (float z = -8; z <= 8; z += 2) addCube({x, 0.01f, z}, {1.9f, 0.02f, 1.9f}).fixed = true;
+    addCube({-3, 1, 2}, {1, 2, 1}).fixed = true;
+    MeshRenderer& post = addCube({2, 0.5f, -3});
+    post.fixed = true;
+    post.material.tint = green;
+    // Above the camera, out of its sight: a change to it makes a frame be drawn whole, and shows nothing.
+    MeshRenderer& unseen = addCube({0, 30, 0});
+    unseen.fixed = true;
+    unseen.castsShadows = false;
+    MeshRenderer& walker = addCube({3, 3, 0});
+
+    const auto drawnNow = [&](const char* when) {
+        SCOPED_TRACE(when);
+        // The same maps of the sun's shadows as the renderer that goes on drawing, since the camera is where it was.
+        const Bitmap expected = Renderer(GetParam()).capture(overlay), shown = renderer.capture(overlay);
+        int wrong = 0;
+        for (int y = 0; y < shown.size.y; ++y)
+            for (int x = 0; x < shown.size.x; ++x) wrong += shown.at(x, y) != expected.at(x, y);
+        EXPECT_EQ(wrong, 0);
+        return renderer.statistics().triangles;
+    };
+    drawnNow("first, with the sun's maps");
+    unseen.material.tint = red;
+    const std::size_t whole = drawnNow("whole");
+    drawnNow("with the backdrop drawn");
+    const std::size_t kept = drawnNow("with the backdrop kept");
+    if (GetParam() == Renderer::Driver::software)
+        EXPECT_LT(kept, whole);
+    else
+        EXPECT_EQ(kept, whole) << "A graphics card draws every frame whole";
+
+    // A step that keeps its shadow within the room left around it.
+    walker.object().setPosition({3.2f, 3, 0});
+    EXPECT_EQ(drawnNow("a step aside"), kept);
+    // Beyond it, and until the backdrop may be drawn again.
+    walker.object().setPosition({3, 3, 6});
+    drawnNow("a walk away");
+    step(Backdrop::leastFramesBetweenDraws);
+    drawnNow("the backdrop drawn again");
+    drawnNow("and kept");
+
+    post.material.tint = blue;
+    drawnNow("a fixed surface repainted");
+    step(Backdrop::leastFramesBetweenDraws);
+    drawnNow("repainted, with the backdrop drawn again");
+    drawnNow("and kept");
+    post.object().setPosition({2, 0.5f, -1});
+    drawnNow("a fixed surface moved");
+    step(Backdrop::leastFramesBetweenDraws);
+    drawnNow("moved, with the backdrop drawn again");
+    drawnNow("and kept");
+
+    // From elsewhere, where the backdrop shows ground.
+    lookDownOnGround({-5, 0, 0});
+    camera.object().lookAt({2, 1, -1});
+    seenAt({2, 1, -1});
+    const Color top = seenAt({2, 1, -1});
+    EXPECT_GT(top.b, top.r + 0.3f) << "Where the camera stands now";
 }
 
 // A surface that glows is not drawn with shadows, which it would not show; one that takes light still shows them.

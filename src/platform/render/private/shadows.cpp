@@ -57,6 +57,36 @@ struct CellRange {
 
 } // namespace
 
+bool Shadows::Cells::touch(const Bounds& inMap) const {
+    const CellRange range(inMap, count);
+    for (int row = range.firstRow; row <= range.lastRow; ++row)
+        if (rows_[std::size_t(row)] & range.columns) return true;
+    return false;
+}
+
+void Shadows::Cells::add(const Bounds& inMap) {
+    const CellRange range(inMap, count);
+    for (int row = range.firstRow; row <= range.lastRow; ++row) rows_[std::size_t(row)] |= range.columns;
+}
+
+Shadows::Cells Shadows::Cells::grown(int reach) const {
+    Cells wider;
+    for (int row = 0; row < count; ++row) {
+        std::uint64_t across = rows_[std::size_t(row)];
+        for (int step = 1; step <= reach; ++step)
+            across |= rows_[std::size_t(row)] << step | rows_[std::size_t(row)] >> step;
+        for (int near = std::max(row - reach, 0); near <= std::min(row + reach, count - 1); ++near)
+            wider.rows_[std::size_t(near)] |= across;
+    }
+    return wider;
+}
+
+bool Shadows::Cells::within(const Cells& others) const {
+    for (int row = 0; row < count; ++row)
+        if (rows_[std::size_t(row)] & ~others.rows_[std::size_t(row)]) return false;
+    return true;
+}
+
 Shadows::Shadows()
     : program_("", shaders::shadowVertex, shaders::shadowFragment),
       fixedCanvas_({fixedMapSize.x, fixedMapSize.y * fixedMapCount}, GL_DEPTH_COMPONENT16),
@@ -93,6 +123,7 @@ bool Shadows::prepareFixed(const View& view, const Surfaces& surfaces) {
         aim(successor_->map, view.eye);
     }
     if (successor_) due_.push_back({&successor_->map, successor_->stripsDrawn++, stripsPerMap});
+    if (!due_.empty()) ++fixedMapsDrawn_;
     return allStale;
 }
 
@@ -101,10 +132,8 @@ void Shadows::prepareMoving(const View& view, const Surfaces& surfaces) {
     worldToMovingMap_ = clipSpaceOf(moving_.placement) * worldToSun_;
     movingCasters_.clear();
     shadedCells_ = {};
-    for (const Bounds& caster : choose(partOf(moving_, 0, 1), false, view, surfaces, movingCasters_, nullptr)) {
-        const CellRange range(caster, cells);
-        for (int row = range.firstRow; row <= range.lastRow; ++row) shadedCells_[row] |= range.columns;
-    }
+    for (const Bounds& caster : choose(partOf(moving_, 0, 1), false, view, surfaces, movingCasters_, nullptr))
+        shadedCells_.add(caster);
 }
 
 void Shadows::draw(const View& view, const Surfaces& surfaces, TriangleStream& stream) {
@@ -206,14 +235,7 @@ void Shadows::drawCasters(TriangleList& casters, TriangleStream& stream) {
 
 bool Shadows::movingShadowMayFallOn(const Surface& surface) const {
     if (!surface.fixed && glm::length(surface.bounds.size()) < smallestMovingReceiver) return false;
-    return movingMapShades(surface.bounds.transformed(worldToMovingMap_));
-}
-
-bool Shadows::movingMapShades(const Bounds& inMap) const {
-    const CellRange range(inMap, cells);
-    for (int row = range.firstRow; row <= range.lastRow; ++row)
-        if (shadedCells_[row] & range.columns) return true;
-    return false;
+    return shadedCells_.touch(surface.bounds.transformed(worldToMovingMap_));
 }
 
 void Shadows::apply(const gl::Program& program, bool shown) const {

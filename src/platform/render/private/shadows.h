@@ -11,6 +11,22 @@ namespace redoubt {
 /// gone some way, and then a strip in each frame; what moves is drawn in every frame, into a small map of its own.
 class Shadows {
 public:
+    /// The moving map cut into so many cells each way, a bit for each: where it may hold shadows.
+    class Cells {
+    public:
+        static constexpr int count = 64;
+
+        /// Whether a part of the map touches these cells, with room for the softening of edges.
+        bool touch(const Bounds& inMap) const;
+        void add(const Bounds& inMap);
+        /// With the cells within `reach` of these, each way.
+        Cells grown(int reach) const;
+        bool within(const Cells& others) const;
+
+    private:
+        std::array<std::uint64_t, count> rows_{};
+    };
+
     Shadows();
 
     /// Works out which fixed maps are due and where they lie. True when the sun's view has moved, which calls for
@@ -24,8 +40,12 @@ public:
 
     bool movingShadowMayFallOn(const Surface& surface) const;
     const Mat4& worldToMovingMap() const { return worldToMovingMap_; }
-    /// Whether anything was drawn in that part of the moving map.
-    bool movingMapShades(const Bounds& inMap) const;
+    /// Where anything was drawn in the moving map.
+    const Cells& shadedCells() const { return shadedCells_; }
+    /// Counts the frames in which the fixed maps were drawn into; those that surfaces read may have changed in each.
+    std::uint64_t fixedMapsDrawn() const { return fixedMapsDrawn_; }
+    /// Whether nothing of the fixed maps is drawn in this frame.
+    bool fixedMapsSettled() const { return due_.empty(); }
     /// Binds the maps and tells a program where they lie, or has it see sunlight everywhere.
     void apply(const gl::Program& program, bool shown) const;
     /// As definitions for a shader.
@@ -59,9 +79,6 @@ private:
         glm::ivec4 area;
         Mat4 worldToMap;
     };
-    /// The moving map is cut into this many cells each way, to note where it holds shadows.
-    static constexpr int cells = 64;
-
     void aim(Map& map, Vec3 centre) const;
     Part partOf(const Map& map, int strip, int strips) const;
     /// Clears a part and has what follows drawn into it.
@@ -87,7 +104,8 @@ private:
     Mat4 worldToSun_{1}; ///< To metres across the sun's view, and depth from 0 to 1.
     std::optional<std::pair<std::uint64_t, LayerMask>> drawnFor_;
     Mat4 worldToMovingMap_{1};
-    std::array<std::uint64_t, cells> shadedCells_{}; ///< A bit for each, row by row.
+    Cells shadedCells_;
+    std::uint64_t fixedMapsDrawn_ = 0;
 };
 
 } // namespace redoubt

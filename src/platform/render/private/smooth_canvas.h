@@ -21,6 +21,7 @@ public:
     SmoothCanvas(glm::ivec2 size, GLenum format, Method method);
 
     glm::ivec2 size() const { return size_; }
+    GLuint framebuffer() const { return framebuffer_; }
     void begin() const;
     /// Whether the world's pixels pass through the processor, where an overlay layer can be laid over them.
     bool isFiltered() const { return bool(filter_); }

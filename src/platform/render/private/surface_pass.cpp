@@ -71,6 +71,7 @@ void SurfacePass::prepare(const View& view, const Surfaces& surfaces) {
     // What is still being chosen looks at all that changes here.
     chosen_.reset();
     view_ = &view;
+    share_ = Share::all;
     rehearsed_ = false;
     chooseLights();
 
@@ -88,6 +89,11 @@ void SurfacePass::prepare(const View& view, const Surfaces& surfaces) {
     if (view.frugal) occlusion_.begin(view.size);
 }
 
+void SurfacePass::share(Share share, const Shadows::Cells* receivers) {
+    share_ = share;
+    receivers_ = receivers;
+}
+
 void SurfacePass::chooseHelping(std::span<const Seen>& waiting, bool solid, Helping& helping) {
     TriangleList& list = helping.list;
     list.clear();
@@ -95,18 +101,44 @@ void SurfacePass::chooseHelping(std::span<const Seen>& waiting, bool solid, Help
     for (; !waiting.empty() && list.triangles.size() < trianglesPerHelping; waiting = waiting.subspan(1)) {
         const Surface& surface = *waiting.front().surface;
         if (view_->frugal && occlusion_.hides(surface.bounds, view_->viewProjection)) continue;
+        const int features = featuresOf(surface);
+        const bool shared = solid && share_ != Share::all && staysStill(surface, features);
+        if (share_ == Share::backdrop && !shared) continue;
+        // Wholly in the backdrop.
+        if (share_ == Share::overBackdrop && shared &&
+            !receivers_->touch(surface.bounds.transformed(shadows_.worldToMovingMap())))
+            continue;
         std::optional<TriangleList::Sieve> sieve;
         if (view_->frugal) sieve.emplace(occlusion_, view_->viewProjection * *surface.toWorld, solid);
         const float tolerance = waiting.front().distance * view_->pixelSize * finestDetail;
-        const auto run = surface.addTo(list, {view_->eye, 1}, tolerance, sieve);
+        auto run = surface.addTo(list, {view_->eye, 1}, tolerance, sieve);
+        if (shared) keepShared(list, run, *surface.toWorld);
         if (run.count == 0) continue;
 
         // Details are modelled after what they lie on, which need not be coloured under them.
         if (solid) std::ranges::reverse(list.of(run));
-        const Draw whole{&surface, run, featuresOf(surface)};
+        const Draw whole{&surface, run, features};
         solid && view_->frugal ? addByShadows(helping, whole) : helping.draws.push_back(whole);
     }
     if (solid) joinAlikeDraws(helping);
+}
+
+bool SurfacePass::staysStill(const Surface& surface, int features) const {
+    if (!surface.fixed || features & (blended | oneLight | manyLights)) return false;
+    return !(features & textured) || surface.material->getFloat("_panning") == 0;
+}
+
+void SurfacePass::keepShared(TriangleList& list, TriangleList::Run& run, const Mat4& toWorld) const {
+    const Mat4 toMap = shadows_.worldToMovingMap() * toWorld;
+    const bool inBackdrop = share_ == Share::backdrop;
+    const auto kept = std::ranges::stable_partition(list.of(run), [&](const TriangleList::Triangle& triangle) {
+        Bounds inMap;
+        for (const auto corner : triangle) inMap.include(Vec3(toMap * Vec4(list.vertices[corner].position, 1)));
+        return receivers_->touch(inMap) != inBackdrop;
+    });
+    run.count -= kept.size();
+    // The run was added last; what the backdrop does not want need not reach the driver.
+    list.triangles.resize(run.first + run.count);
 }
 
 void SurfacePass::joinAlikeDraws(Helping& helping) {
@@ -155,7 +187,7 @@ void SurfacePass::addByShadows(Helping& helping, Draw rest) const {
         splitOff(movingShadows, [&](const TriangleList::Triangle& triangle) {
             Bounds inMap;
             for (const auto corner : triangle) inMap.include(Vec3(toMap * Vec4(vertices[corner].position, 1)));
-            return !shadows_.movingMapShades(inMap);
+            return !shadows_.shadedCells().touch(inMap);
         });
     }
     if (rest.run.count > 0) helping.draws.push_back(rest);

@@ -28,8 +28,17 @@ public:
     SurfacePass(Textures& textures, TriangleStream& stream, const Shadows& shadows, Shaders& shaders);
     ~SurfacePass();
 
+    /// What of the opaque surfaces a pass draws, with a backdrop: one that holds those fixed triangles that take
+    /// neither a point light nor a sliding picture and lie outside `receivers` of moving shadows, and the pass
+    /// that draws the rest over it.
+    enum class Share { all, backdrop, overBackdrop };
+
     /// Picks what the view shows. The view and the surfaces must last until both draws are done.
     void prepare(const View& view, const Surfaces& surfaces);
+    /// From `prepare` on, until it is told otherwise; `receivers` must last as long.
+    void share(Share share, const Shadows::Cells* receivers = nullptr);
+    /// Whether a point light reaches into the view.
+    bool isLit() const { return !lights_.empty(); }
     /// Begins to choose the opaque triangles on another thread, while this one goes on to other work. What that
     /// work draws must not change what `prepare` looked at.
     void chooseOpaqueAhead();
@@ -85,6 +94,10 @@ private:
     /// Fills helpings with the triangles of `surfaces`, one after another, on another thread.
     Relay<Helping>& chooseAll(std::span<const Seen> surfaces, bool solid);
     void addByShadows(Helping& helping, Draw whole) const;
+    /// Whether a fixed opaque surface looks the same in every frame while the view does, but for moving shadows.
+    bool staysStill(const Surface& surface, int features) const;
+    /// Keeps of a run just added last to `list` those triangles that lie where the backdrop leaves them.
+    void keepShared(TriangleList& list, TriangleList::Run& run, const Mat4& toWorld) const;
     static void joinAlikeDraws(Helping& helping);
     int featuresOf(const Surface& surface) const;
 
@@ -107,6 +120,8 @@ private:
     std::size_t unflushed_ = 0; ///< Triangles handed over since the driver was last flushed.
 
     const View* view_ = nullptr;
+    Share share_ = Share::all;
+    const Shadows::Cells* receivers_ = nullptr;
     Occlusion occlusion_;
     std::vector<PointLight> lights_;
     std::vector<Seen> opaque_;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <future>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <unordered_set>
 
+#include "platform/render/lighting.h"
 #include "platform/scene/find.h"
 
 namespace redoubt {
@@ -60,6 +62,30 @@ void sign(std::uint64_t& signature, const MeshRenderer& renderer) {
     signature = (signature + std::uint64_t(object.layer() * 2 + renderer.castsShadows)) * prime;
 }
 
+/// Whatever of a fixed renderer shows: `sign` and all that its material and light map hold.
+void signLook(std::uint64_t& signature, const MeshRenderer& renderer) {
+    constexpr std::uint64_t prime = 0x100000001b3;
+    const auto add = [&](auto value) { signature = (signature + std::hash<decltype(value)>()(value)) * prime; };
+    const auto addPicture = [&](const Picture& picture) {
+        add(static_cast<const void*>(picture.pixels().get()));
+        add(picture ? picture.pixels()->revision : 0u);
+    };
+    sign(signature, renderer);
+    const Material& material = renderer.material;
+    for (int channel = 0; channel < 4; ++channel) add(material.tint[channel]);
+    addPicture(material.picture);
+    add(material.textureOffset.x);
+    add(material.textureOffset.y);
+    add(int(material.blend));
+    add(material.unlit);
+    add(material.gloss);
+    for (const auto& [name, value] : material.floats) add(value);
+    add(renderer.nearest);
+    add(renderer.farthest);
+    add(renderer.lightMap);
+    if (std::size_t(renderer.lightMap) < lightMaps().size()) addPicture(lightMaps()[std::size_t(renderer.lightMap)]);
+}
+
 } // namespace
 
 bool Surface::isTransparent() const {
@@ -82,11 +108,13 @@ TriangleList::Run Surface::addTo(TriangleList& list, Vec4 eye, float tolerance,
 void Surfaces::gather() {
     all_.clear();
     const auto earlierSignature = std::exchange(fixedSignature_, 0);
+    stillSignature_ = 0;
     std::uint64_t mergedSignature = 0;
     std::vector<const MeshRenderer*> mergeable, alone;
     for (const auto& renderer : findAll<MeshRenderer>()) {
         if (!renderer->isEnabled()) continue;
         if (renderer->fixed && renderer->castsShadows) sign(fixedSignature_, *renderer);
+        if (renderer->fixed) signLook(stillSignature_, *renderer);
         if (canMerge(*renderer)) {
             sign(mergedSignature, *renderer);
             mergeable.push_back(renderer.get());

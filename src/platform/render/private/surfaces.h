@@ -38,6 +38,8 @@ public:
     const std::vector<Surface>& all() const { return all_; }
     /// Changes whenever the shadows of the fixed surfaces would.
     std::uint64_t fixedSignature() const { return fixedSignature_; }
+    /// Changes whenever any fixed surface would look different from the same place.
+    std::uint64_t stillSignature() const { return stillSignature_; }
 
 private:
     /// Cuts up the meshes that have not been seen before, side by side.
@@ -49,6 +51,7 @@ private:
 
     std::vector<Surface> all_;
     std::uint64_t fixedSignature_ = 0;
+    std::uint64_t stillSignature_ = 0;
     std::unordered_map<const MeshData*, std::vector<DetailLevels>> pieces_;
 
     std::uint64_t mergedSignature_ = 0;
