@@ -73,7 +73,9 @@ void addForwardCamp(Scene& scene) {
     // It stands still, so that what does not move is drawn once rather than in every frame the menu is up.
     SceneObject& camera = scene.create("Camera", {0, 1.25f, -3.1f});
     camera.setTag("MainCamera");
-    camera.add<Camera>().fieldOfView = 40;
+    Camera& view = camera.add<Camera>();
+    view.fieldOfView = 40;
+    view.fixed = true;
     camera.lookAt({0, 1.75f, 3});
 }
 

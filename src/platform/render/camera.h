@@ -24,6 +24,9 @@ public:
     Color backgroundColor{0, 0, 0, 1};
     /// In place of the scene's lighting and shadows.
     std::optional<Lighting> ownLighting;
+    /// Promises that it hardly ever moves, so that what it sees of the fixed renderers is drawn once, into a
+    /// backdrop, rather than in every frame. A move is still shown, at the price of a slow frame.
+    bool fixed = false;
 
     /// The first active camera whose object is tagged "MainCamera".
     static Ref<Camera> main();

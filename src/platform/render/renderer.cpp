@@ -179,7 +179,7 @@ private:
         // On a graphics card a backdrop would save little and cost a copy. What lights and pictures show changes
         // in every frame.
         std::optional<Backdrop::Scene> scene;
-        if (software_ && cameras.size() == 1 && !surfacePass_.isLit() && !camerasDrawPictures())
+        if (software_ && cameras.size() == 1 && cameras[0]->fixed && !surfacePass_.isLit() && !camerasDrawPictures())
             scene = Backdrop::Scene{first.viewProjection,
                                     first.eye,
                                     size,

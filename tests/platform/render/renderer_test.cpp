@@ -180,10 +180,6 @@ TEST_P(RendererTest, ACameraThatStandsStillSeesWhatItWouldSeeInAFrameDrawnWhole)
     MeshRenderer& post = addCube({2, 0.5f, -3});
     post.fixed = true;
     post.material.tint = green;
-    // Above the camera, out of its sight: a change to it makes a frame be drawn whole, and shows nothing.
-    MeshRenderer& unseen = addCube({0, 30, 0});
-    unseen.fixed = true;
-    unseen.castsShadows = false;
     MeshRenderer& walker = addCube({3, 3, 0});
 
     const auto drawnNow = [&](const char* when) {
@@ -197,8 +193,10 @@ TEST_P(RendererTest, ACameraThatStandsStillSeesWhatItWouldSeeInAFrameDrawnWhole)
         return renderer.statistics().triangles;
     };
     drawnNow("first, with the sun's maps");
-    unseen.material.tint = red;
     const std::size_t whole = drawnNow("whole");
+    EXPECT_EQ(drawnNow("a camera that may move"), whole);
+    camera.fixed = true;
+    drawnNow("standing");
     drawnNow("with the backdrop drawn");
     const std::size_t kept = drawnNow("with the backdrop kept");
     if (GetParam() == Renderer::Driver::software)

@@ -101,13 +101,18 @@ void SurfacePass::chooseHelping(std::span<const Seen>& waiting, bool solid, Help
     for (; !waiting.empty() && list.triangles.size() < trianglesPerHelping; waiting = waiting.subspan(1)) {
         const Surface& surface = *waiting.front().surface;
         if (view_->frugal && occlusion_.hides(surface.bounds, view_->viewProjection)) continue;
-        const int features = featuresOf(surface);
-        const bool shared = solid && share_ != Share::all && staysStill(surface, features);
-        if (share_ == Share::backdrop && !shared) continue;
-        // Wholly in the backdrop.
-        if (share_ == Share::overBackdrop && shared &&
-            !receivers_->touch(surface.bounds.transformed(shadows_.worldToMovingMap())))
-            continue;
+        // Worked out once triangles are found, unless the backdrop asks for them first.
+        std::optional<int> features;
+        bool shared = false;
+        if (solid && share_ != Share::all) {
+            features = featuresOf(surface);
+            shared = staysStill(surface, *features);
+            if (share_ == Share::backdrop && !shared) continue;
+            // Wholly in the backdrop.
+            if (share_ == Share::overBackdrop && shared &&
+                !receivers_->touch(surface.bounds.transformed(shadows_.worldToMovingMap())))
+                continue;
+        }
         std::optional<TriangleList::Sieve> sieve;
         if (view_->frugal) sieve.emplace(occlusion_, view_->viewProjection * *surface.toWorld, solid);
         const float tolerance = waiting.front().distance * view_->pixelSize * finestDetail;
@@ -117,7 +122,7 @@ void SurfacePass::chooseHelping(std::span<const Seen>& waiting, bool solid, Help
 
         // Details are modelled after what they lie on, which need not be coloured under them.
         if (solid) std::ranges::reverse(list.of(run));
-        const Draw whole{&surface, run, features};
+        const Draw whole{&surface, run, features ? *features : featuresOf(surface)};
         solid && view_->frugal ? addByShadows(helping, whole) : helping.draws.push_back(whole);
     }
     if (solid) joinAlikeDraws(helping);
