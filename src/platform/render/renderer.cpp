@@ -5,6 +5,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/private/backdrop.h"
+#include "platform/render/private/clear_cells.h"
 #include "platform/render/private/effects_pass.h"
 #include "platform/render/private/overlay_layer.h"
 #include "platform/render/private/sky.h"
@@ -232,9 +233,11 @@ private:
         const auto showsInset = [&](const DrawList::Batch& batch) {
             return std::ranges::find(insets_, batch.picture, &Inset::picture) != insets_.end();
         };
-        if (world.isFiltered() &&
-            overlayLayer_.begin(overlay, prepared_->size, std::ranges::none_of(overlay.batches(), showsInset)))
-            drawOverlay(overlay, prepared_->size);
+        if (world.isFiltered()) {
+            const DrawList shown = trimmer_.trimmed(overlay);
+            if (overlayLayer_.begin(shown, prepared_->size, std::ranges::none_of(overlay.batches(), showsInset)))
+                drawOverlay(shown, prepared_->size);
+        }
         if (shadowsDone) {
             glClientWaitSync(shadowsDone, 0, GL_TIMEOUT_IGNORED);
             glDeleteSync(shadowsDone);
@@ -330,6 +333,7 @@ private:
     GLenum format_ = formatOfWindow();
     std::optional<SmoothCanvas> world_;
     OverlayLayer overlayLayer_; ///< For a world smoothed on the processor.
+    OverlayTrimmer trimmer_;
     std::optional<gl::Canvas> offScreen_;
     std::vector<Inset> insets_;
     std::optional<Prepared> prepared_;

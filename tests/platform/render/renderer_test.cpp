@@ -13,6 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/model.h"
 #include "platform/render/private/backdrop.h"
+#include "platform/render/private/clear_cells.h"
 #include "support/runtime_test.h"
 
 namespace redoubt {
@@ -400,6 +401,51 @@ TEST_P(RendererTest, TheOverlayBlendsOverTheWorldWhereverItLies) {
     EXPECT_THAT(pixel({5, 5}), LooksLike(blue));
     EXPECT_THAT(pixel({20, 20}), LooksLike(red));
     EXPECT_THAT(pixel({120, 20}), LooksLike(red));
+}
+
+// A large picture that is mostly clear, as the wounds that spread over the screen are, is coloured only where it is
+// not: every pixel comes out as the whole picture leaves it, up to the texels beside a clear cell.
+TEST_P(RendererTest, AnOverlayPictureIsColouredOnlyWhereItIsNotClearAndLooksTheSame) {
+    addFlatCube(red, {0, 0, 5}, {20, 20, 1});
+    const Picture wound = bake("wound", {128, 96}, [](glm::ivec2 texel) {
+        const bool shows = texel.x < 3 || texel == glm::ivec2(47, 31) || texel == glm::ivec2(20, 16) ||
+                           (texel.y == 95 && texel.x > 100);
+        return shows ? glm::u8vec4(200, 40, 40, 255) : glm::u8vec4(0);
+    });
+    const Rect screenArea{0, 0, 160, 120};
+    overlay.addQuad(wound, screenArea, Color(1, 1, 1, 0.8f));
+    overlay.addQuad(wound, {20, 10, 128, 96});                                      // too small to cut
+    overlay.addQuad(wound, {5, 5, 150, 110}, Color(1), {0.25f, 0.25f, 0.5f, 0.5f}); // a part
+    const Bitmap cut = renderer.capture(overlay);
+
+    // The same triangles, in an order that is no quad's: drawn whole.
+    DrawList whole;
+    const auto drawWhole = [&](const Rect& area, Color color, Rect part) {
+        DrawList one;
+        one.addQuad(wound, area, color, part);
+        const auto& corners = one.vertices();
+        const OverlayVertex reordered[] = {corners[0], corners[2], corners[5], corners[0], corners[1], corners[2]};
+        whole.addTriangles(wound, reordered);
+    };
+    drawWhole(screenArea, Color(1, 1, 1, 0.8f), {0, 0, 1, 1});
+    drawWhole({20, 10, 128, 96}, Color(1), {0, 0, 1, 1});
+    drawWhole({5, 5, 150, 110}, Color(1), {0.25f, 0.25f, 0.5f, 0.5f});
+    const Bitmap drawnWhole = renderer.capture(whole);
+    int wrong = 0;
+    for (int y = 0; y < cut.size.y; ++y)
+        for (int x = 0; x < cut.size.x; ++x) wrong += cut.at(x, y) != drawnWhole.at(x, y);
+    EXPECT_EQ(wrong, 0);
+
+    float area = 0;
+    const DrawList trimmed = OverlayTrimmer().trimmed(overlay);
+
+    for (std::size_t first = 0; first + 3 <= trimmed.vertices().size(); first += 3) {
+        const Vec2 a = trimmed.vertices()[first].position, b = trimmed.vertices()[first + 1].position,
+                   c = trimmed.vertices()[first + 2].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    EXPECT_LT(area, 0.6f * (160 * 120 + 128 * 96 + 150 * 110)) << "What is clear is left out";
+    EXPECT_GT(area, 128 * 96) << "What is small is kept whole";
 }
 
 TEST_P(RendererTest, OverlayPicturesStayInOrderWhereTheyOverlap) {
