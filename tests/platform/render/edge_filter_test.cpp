@@ -15,12 +15,12 @@ namespace {
 constexpr glm::ivec2 size{96, 300}; // Tall enough for several bands.
 constexpr auto width = std::size_t(size.x);
 
-/// Stripes, each black below a shallow slope and white above it, in steps of whole pixels.
-std::vector<std::uint32_t> slope() {
+/// Stripes, each black below a shallow slope and white above it, in steps of whole pixels; or in other colours.
+std::vector<std::uint32_t> slope(std::uint32_t below = 0xff000000, std::uint32_t above = ~0u) {
     std::vector<std::uint32_t> pixels(width * std::size_t(size.y));
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x)
-            pixels[std::size_t(y) * width + std::size_t(x)] = y % 50 > x / 5 + 10 ? ~0u : 0xff000000;
+            pixels[std::size_t(y) * width + std::size_t(x)] = y % 50 > x / 5 + 10 ? above : below;
     return pixels;
 }
 
@@ -54,6 +54,15 @@ TEST(EdgeFilter, HandsEveryBandBackInOrderAndShadesTheSteps) {
     EXPECT_GT(shaded, size.y / 2) << "Each step of the slope has pixels in between";
     // The same picture again gives the same pixels, though the helpers finish in another order.
     EXPECT_EQ(smooth(filter, picture).result, first.result);
+}
+
+TEST(EdgeFilter, SmoothsStepsBetweenGreysThatDifferByMoreThanTheFaintestEdge) {
+    const auto grey = [](std::uint32_t level) { return 0xff000000 | level * 0x010101; };
+    for (const auto& [apart, smoothed] : {std::pair{14u, false}, std::pair{15u, true}, std::pair{200u, true}}) {
+        EdgeFilter filter(size);
+        const auto picture = slope(grey(40), grey(40 + apart));
+        EXPECT_EQ(smooth(filter, picture).result != picture, smoothed) << apart << " levels apart";
+    }
 }
 
 TEST(EdgeFilter, EachBandIsFinishedSmoothOnItsOwnThreadBeforeItIsHandedBack) {

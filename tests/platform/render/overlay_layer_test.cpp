@@ -25,7 +25,8 @@ TEST(OverlayLayer, LaysEachChannelOverWhatIsBelowAsBlendingWould) {
         EXPECT_EQ(laidOver(one.over, one.under), one.expected) << std::hex << one.over << " over " << one.under;
 }
 
-// A row is laid a block of pixels at a time, and then the rest one at a time: both as a single pixel is.
+// A row is laid a block of pixels at a time, passing by blocks that are wholly clear, and then the rest one at a
+// time: all as a single pixel is.
 TEST(OverlayLayer, LaysARowOverAsItLaysEachPixel) {
     std::mt19937 random(26);
     const std::uint32_t extremes[] = {0x00000000, 0xffffffff, 0xff000000, 0x00ffffff, 0x80ff00ff, 0x7f7f7f7f};
@@ -33,16 +34,19 @@ TEST(OverlayLayer, LaysARowOverAsItLaysEachPixel) {
         const std::uint32_t pixel = random();
         return random() % 4 == 0 ? extremes[pixel % std::size(extremes)] : pixel;
     };
-    for (const std::size_t count :
-         {std::size_t(0), std::size_t(5), std::size_t(16), std::size_t(37), std::size_t(640)}) {
-        std::vector<std::uint32_t> over(count), under(count);
-        std::ranges::generate(over, anyPixel);
-        std::ranges::generate(under, anyPixel);
-        std::vector<std::uint32_t> expected(count);
-        for (std::size_t i = 0; i < count; ++i) expected[i] = laidOver(over[i], under[i]);
-        layRowOver(over.data(), under.data(), count);
-        EXPECT_EQ(under, expected) << count << " pixels";
-    }
+    // Mostly clear, as an overlay is between its parts, with a pixel here and there anywhere in a block.
+    const auto sparsePixel = [&] { return random() % 40 == 0 ? anyPixel() : 0u; };
+    for (const bool sparse : {false, true})
+        for (const std::size_t count :
+             {std::size_t(0), std::size_t(5), std::size_t(16), std::size_t(37), std::size_t(640)}) {
+            std::vector<std::uint32_t> over(count), under(count);
+            std::ranges::generate(over, [&] { return sparse ? sparsePixel() : anyPixel(); });
+            std::ranges::generate(under, anyPixel);
+            std::vector<std::uint32_t> expected(count);
+            for (std::size_t i = 0; i < count; ++i) expected[i] = laidOver(over[i], under[i]);
+            layRowOver(over.data(), under.data(), count);
+            EXPECT_EQ(under, expected) << count << (sparse ? " mostly clear" : "") << " pixels";
+        }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/render/private/edge_filter.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <semaphore>
@@ -25,12 +26,25 @@ void measureBlock(const std::uint32_t* __restrict pixels, std::uint8_t* __restri
 
 void markBlock(const std::uint8_t* __restrict row, const std::uint8_t* __restrict nextRow,
                std::uint8_t* __restrict edges) {
+    // All ones or none, in bytes throughout, so that sixteen are compared at once.
     const auto differ = [](std::uint8_t a, std::uint8_t b) {
-        return std::uint8_t(a > b ? a - b : b - a) > faintestEdge;
+        const auto apart = std::uint8_t(std::max(a, b) - std::min(a, b));
+        return std::uint8_t(std::max(apart, faintestEdge) != faintestEdge ? 0xff : 0);
     };
     for (std::size_t i = 0; i < block; ++i)
-        edges[i] = std::uint8_t(differ(row[i], nextRow[i]) * rowEdge + differ(row[i], row[i + 1]) * columnEdge);
+        edges[i] = std::uint8_t((differ(row[i], nextRow[i]) & rowEdge) | (differ(row[i], row[i + 1]) & columnEdge));
 }
+
+/// What each pixel of a slope takes from across the edge, in 256ths, by the slope's reach in half pixels and how
+/// far the pixel's middle lies from its start. The last half pixel holds a quarter of what a whole one would there.
+constexpr auto shares = [] {
+    std::array<std::array<std::uint32_t, 2 * longestSlope + 1>, 2 * longestSlope + 1> table{};
+    for (int reach = 1; reach <= 2 * longestSlope; ++reach)
+        for (int way = 1; way <= reach; way += 2)
+            table[std::size_t(reach)][std::size_t(way)] =
+                std::uint32_t((way < reach ? 128 * (reach - way) : 32) / reach);
+    return table;
+}();
 
 /// `share` is in 256ths. Two channels are mixed at a time.
 std::uint32_t mixed(std::uint32_t from, std::uint32_t to, std::uint32_t share) {
@@ -179,11 +193,10 @@ void EdgeFilter::Band::smoothRun(std::ptrdiff_t first, Direction direction) {
                    farSide = edges_[corner + across] & (bothEdges ^ edge);
         if (nearSide == farSide) return;
         std::ptrdiff_t cut = nearSide ? end : end + across;
-        for (int way = 1; way <= reach; way += 2, cut += inward) {
-            // The slope's last half pixel holds a quarter of what a whole one would there.
-            const auto share = std::uint32_t((way < reach ? 128 * (reach - way) : 32) / reach);
-            pixels_[cut] = mixed(pixels_[cut], pixels_[nearSide ? cut + across : cut - across], share);
-        }
+        const auto& share = shares[std::size_t(reach)];
+        for (int way = 1; way <= reach; way += 2, cut += inward)
+            pixels_[cut] =
+                mixed(pixels_[cut], pixels_[nearSide ? cut + across : cut - across], share[std::size_t(way)]);
     };
     const std::ptrdiff_t last = first + (length - 1) * along;
     slopeFrom(first, first - along, along);

@@ -30,6 +30,13 @@ void layBlock(const std::uint32_t* __restrict over, std::uint32_t* __restrict un
     }
 }
 
+/// Whether a block of the layer is wholly clear, where laying it over would change nothing.
+bool isClear(const std::uint32_t* over) {
+    std::uint32_t any = 0;
+    for (std::size_t i = 0; i < block; ++i) any |= over[i];
+    return any == 0;
+}
+
 /// A place in pixels, kept on the screen; what is not a number counts as 0.
 glm::ivec2 pixelWithin(Vec2 place, glm::ivec2 size) {
     const auto within = [](float value, int limit) { return value > 0 ? int(std::min(value, float(limit))) : 0; };
@@ -144,7 +151,8 @@ void OverlayLayer::layOver(std::span<std::uint32_t> rows, int firstRow) const {
 
 void layRowOver(const std::uint32_t* over, std::uint32_t* under, std::size_t count) {
     std::size_t x = 0;
-    for (; x + block <= count; x += block) layBlock(over + x, under + x);
+    for (; x + block <= count; x += block)
+        if (!isClear(over + x)) layBlock(over + x, under + x);
     for (; x < count; ++x) under[x] = laidOver(over[x], under[x]);
 }
 
