@@ -5,7 +5,9 @@
 namespace redoubt {
 
 ClearCells::ClearCells(const Picture::Pixels& pixels)
-    : texels_(pixels.size), count_((pixels.size + side - 1) / side), clear_(std::size_t(count_.x * count_.y), true) {
+    : texels_(pixels.size),
+      count_((pixels.size + side - 1) / side),
+      clear_(std::size_t(count_.x) * std::size_t(count_.y), true) {
     const int channels = pixels.format == Picture::Format::coverage ? 1 : 4;
     const std::vector<std::uint8_t> bytes = pixels.read();
     for (int y = 0; y < texels_.y; ++y)
@@ -16,8 +18,7 @@ ClearCells::ClearCells(const Picture::Pixels& pixels)
             const glm::ivec2 low = glm::max((glm::ivec2(x, y) - 1) / side, 0);
             const glm::ivec2 high = glm::min((glm::ivec2(x, y) + 1) / side, count_ - 1);
             for (int row = low.y; row <= high.y; ++row)
-                for (int column = low.x; column <= high.x; ++column)
-                    clear_[std::size_t(row * count_.x + column)] = false;
+                for (int column = low.x; column <= high.x; ++column) clear_[indexOf({column, row})] = false;
         }
     any_ = std::ranges::find(clear_, true) != clear_.end();
 }

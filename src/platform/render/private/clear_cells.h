@@ -19,10 +19,14 @@ public:
     glm::ivec2 texels() const { return texels_; }
     glm::ivec2 count() const { return count_; }
     /// From the top left.
-    bool isClear(glm::ivec2 cell) const { return clear_[std::size_t(cell.y * count_.x + cell.x)]; }
+    bool isClear(glm::ivec2 cell) const { return clear_[indexOf(cell)]; }
     bool any() const { return any_; }
 
 private:
+    std::size_t indexOf(glm::ivec2 cell) const {
+        return std::size_t(cell.y) * std::size_t(count_.x) + std::size_t(cell.x);
+    }
+
     glm::ivec2 texels_;
     glm::ivec2 count_;
     std::vector<bool> clear_;
