@@ -49,10 +49,10 @@ std::vector<const Camera*> screenCameras() {
     return cameras;
 }
 
-void clearTo(Color color) {
+void clearTo(Color color, GLbitfield buffers = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT) {
     gl::setBlending(gl::Blending::opaque);
     glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(buffers);
 }
 
 /// Smooth edges can only be resolved into a format that is the same as their own.
@@ -244,7 +244,11 @@ private:
         }
         if (backdrop != Backdrop::Use::none) backdrop_.copyInto(world.framebuffer());
         world.begin();
-        if (backdrop == Backdrop::Use::none) clearTo(prepared_->background);
+        // The sky covers every pixel that nothing solid does, so the software driver would clear the colours for
+        // nothing: at the busiest stage on four cores, that was a fiftieth of the time that its threads spent.
+        if (backdrop == Backdrop::Use::none)
+            clearTo(prepared_->background,
+                    prepared_->withSky && software_ ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         drawStacked(views, prepared_->withSky);
         return true;
     }

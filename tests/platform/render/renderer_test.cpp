@@ -307,6 +307,31 @@ TEST_P(RendererTest, HazeHidesHalfOfASurfaceAtItsDistanceAndTheSkyDeepensUpward)
     EXPECT_GT(seenAt({0, 55, 100}).b, 0.6f);
 }
 
+TEST_P(RendererTest, NothingOfTheFrameBeforeShowsWhereTheSkyOrTheBackgroundIs) {
+    lighting = {.zenith = blue, .haze = green, .glow = green, .hazeDistance = unlimited, .cloudCover = 0};
+    const auto redPixels = [&] {
+        const Bitmap frame = renderer.capture(overlay);
+        int count = 0;
+        for (std::size_t i = 0; i + 3 < frame.bytes.size(); i += 4)
+            count += frame.bytes[i] > 128 && frame.bytes[i + 1] < 64 && frame.bytes[i + 2] < 64;
+        return count;
+    };
+    MeshRenderer& wall = addFlatCube(red, {}, {60, 60, 1});
+    for (const auto background : {Camera::Background::sky, Camera::Background::color}) {
+        camera.background = background;
+        // Straight up and down, where the sky's triangles meet, and between.
+        for (const Vec3& angles :
+             {Vec3(-90, 0, 0), Vec3(-30, 45, 0), Vec3(0, 100, 0), Vec3(35, 200, 0), Vec3(90, 0, 0)}) {
+            camera.object().place({}, fromAngles(angles));
+            wall.object().place(camera.object().forward() * 3.0f, camera.object().rotation());
+            wall.setEnabled(true);
+            ASSERT_GT(redPixels(), screen().size.x * screen().size.y * 9 / 10);
+            wall.setEnabled(false);
+            EXPECT_EQ(redPixels(), 0) << "looking " << angles.x << ", " << angles.y;
+        }
+    }
+}
+
 TEST_P(RendererTest, BlendsTransparentAndAdditiveSurfaces) {
     Material& glass = addFlatCube(rgb(0xff0000, 0.5f), {0, 0, 4}).material;
     addFlatCube(blue, {0, 0, 9}, {9, 9, 1});
