@@ -267,6 +267,46 @@ TEST_P(RendererTest, FixedShadowsReachFarAndGoAlongWithTheCamera) {
     EXPECT_LT(brightnessAt({0, 0, 420}), sunlit - 0.2f);
 }
 
+// Triangles that lie wholly so far off that the edges of shadows are no longer softened there are drawn more cheaply.
+// A shadow that runs from near the eye into the distance looks the same on paving, whose stones each lie near or far,
+// as on one piece of ground, each of whose triangles reaches from under the eye to the horizon.
+TEST_P(RendererTest, AShadowLooksTheSameOnPavingNearAndFarAsOnOnePieceOfGround) {
+    camera.object().place({0, 2.5f, 0}, fromAngles({9, 0, 0}));
+    lighting.sunHeight = 45;
+    lighting.sunHeading = 90;
+    addCube({3, 2, 80}, {1, 4, 160}).fixed = true;
+    MeshRenderer& ground = addCube({0, -0.5f, 0}, {900, 1, 900});
+    ground.fixed = true;
+    const Bitmap whole = renderer.capture(overlay);
+
+    ground.object().destroyNow();
+    for (float z = 1; z < 150; z += z < 40 ? 2.0f : 8.0f) {
+        const float size = z < 40 ? 2 : 8;
+        for (float x = -24; x < 12; x += size) addCube({x, -0.05f, z}, {size, 0.1f, size}).fixed = true;
+    }
+    const Bitmap paved = renderer.capture(overlay);
+
+    // Away from where the paving ends.
+    const auto nearTheEnd = [&](int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const glm::ivec2 at = glm::clamp(glm::ivec2(x + dx, y + dy), glm::ivec2(0), paved.size - 1);
+                if (glm::ivec3(paved.at(at.x, at.y)) == glm::ivec3(0)) return true;
+            }
+        return false;
+    };
+    int compared = 0, largest = 0;
+    for (int y = 0; y < paved.size.y; ++y)
+        for (int x = 0; x < paved.size.x; ++x) {
+            if (nearTheEnd(x, y)) continue;
+            ++compared;
+            const glm::ivec3 difference = glm::abs(glm::ivec3(paved.at(x, y)) - glm::ivec3(whole.at(x, y)));
+            largest = std::max({largest, difference.r, difference.g, difference.b});
+        }
+    EXPECT_GT(compared, paved.size.x * paved.size.y / 3);
+    EXPECT_LE(largest, 4);
+}
+
 TEST_P(RendererTest, FixedShadowsStayWholeWhileTheirMapsAreDrawnAfreshOnTheWay) {
     lookDownOnGround();
     addCube({3, 3, 0}, {1, 1, 400}).fixed = true;

@@ -143,8 +143,14 @@ float outermost(vec2 point) { return max(abs(point.x), abs(point.y)); }
 
 float sunShare() {
     // Pixels are shaded in fours. Each looks at another corner of its texel and the four share what they see,
-    // which softens an edge as four look-ups would. Beyond 14 m a texel is too small to need it.
-    vec2 corner = (2.0 * fract(0.5 * gl_FragCoord.xy) - 1.0) * clamp(28.0 * gl_FragCoord.w - 1.0, 0.0, 1.0);
+    // which softens an edge as four look-ups would. Beyond half of SOFTENED_WITHIN a texel grows too small to need
+    // it, and beyond all of it, where the triangles that lie wholly there have a shader without it, it is gone.
+#ifdef DISTANT
+    const vec2 corner = vec2(0.0);
+#else
+    float softening = clamp(SOFTENED_WITHIN * gl_FragCoord.w - 1.0, 0.0, 1.0);
+    vec2 corner = (2.0 * fract(0.5 * gl_FragCoord.xy) - 1.0) * softening;
+#endif
     // The near and far maps share a texture, so one look-up serves.
     vec3 inMap = outermost(inFixed.xy) < 0.99 ? vec3(inFixed.xy, middles.x) : vec3(clamp(inFixed.zw, -0.999, 0.999), middles.y);
     vec2 texel = inMap.xy * vec2(0.5, 0.5 / FIXED_MAPS) + vec2(0.5, inMap.z);
@@ -153,8 +159,11 @@ float sunShare() {
     float fade = clamp(outermost(inMoving) * 10.0 - 9.0, 0.0, 1.0);
     share *= max(texture(movingShadows, vec3(inMoving * 0.5 + 0.5 + corner * MOVING_TEXEL, sunlit.w)), fade);
 #endif
+#ifndef DISTANT
     share -= corner.x * dFdx(share);
-    return share - corner.y * dFdy(share);
+    share -= corner.y * dFdy(share);
+#endif
+    return share;
 }
 #endif
 

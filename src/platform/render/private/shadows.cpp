@@ -251,9 +251,9 @@ void Shadows::apply(const gl::Program& program, bool shown) const {
 }
 
 std::string Shadows::mapSizes() {
-    return format(
-        "#define FIXED_MAPS {}.0\n#define FIXED_TEXEL (1.0 / vec2({}, {}))\n#define MOVING_TEXEL (1.0 / vec2({}))\n",
-        fixedMapCount, fixedMapSize.x, fixedMapSize.y * fixedMapCount, movingMapSize);
+    return format("#define FIXED_MAPS {}.0\n#define FIXED_TEXEL (1.0 / vec2({}, {}))\n#define MOVING_TEXEL (1.0 / vec2({}))\n"
+                  "#define SOFTENED_WITHIN {:.1f}\n",
+                  fixedMapCount, fixedMapSize.x, fixedMapSize.y * fixedMapCount, movingMapSize, softenedWithin);
 }
 
 } // namespace redoubt

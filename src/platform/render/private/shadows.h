@@ -27,6 +27,9 @@ public:
         std::array<std::uint64_t, count> rows_{};
     };
 
+    /// Edges are softened, less and less from half this depth of the view on, and not at all beyond it.
+    static constexpr float softenedWithin = 28;
+
     Shadows();
 
     /// Works out which fixed maps are due and where they lie. True when the sun's view has moved, which calls for

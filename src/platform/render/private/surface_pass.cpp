@@ -1,6 +1,7 @@
 #include "platform/render/private/surface_pass.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_access.hpp>
 
 #include "platform/core/format.h"
 #include "platform/render/private/shaders.h"
@@ -43,7 +44,8 @@ struct SurfacePass::Shader {
                                             {movingShadows, "MOVING_SHADOWS"},
                                             {textured, "TEXTURED"},
                                             {blended, "BLENDED"},
-                                            {lightMapped, "LIGHT_MAPPED"}})
+                                            {lightMapped, "LIGHT_MAPPED"},
+                                            {distant, "DISTANT"}})
             if (features & feature) text += format("#define {}\n", name);
         return text + Shadows::mapSizes() + shaders::atmosphere + shaders::surfaceVaryings;
     }
@@ -170,32 +172,47 @@ void SurfacePass::joinAlikeDraws(Helping& helping) {
 
 // Reading the shadow maps is half of a pixel's cost, and most triangles need one map or neither.
 void SurfacePass::addByShadows(Helping& helping, Draw rest) const {
-    const auto splitOff = [&](int needless, auto&& canDoWithout) {
-        const auto others = std::ranges::stable_partition(helping.list.of(rest.run), canDoWithout);
-        const std::size_t count = rest.run.count - others.size();
-        if (count > 0) helping.draws.push_back({rest.surface, {rest.run.first, count}, rest.features & ~needless});
-        rest.run.first += count;
-        rest.run.count -= count;
-    };
     const auto& vertices = helping.list.vertices;
     const Mat4& toWorld = *rest.surface->toWorld;
+    // Moves to the front of a draw's run the triangles that `belong`, and gives them as a draw of their own.
+    const auto splitOff = [&](Draw& from, int features, auto&& belong) {
+        const auto others = std::ranges::stable_partition(helping.list.of(from.run), belong);
+        const Draw part{from.surface, {from.run.first, from.run.count - others.size()}, features};
+        from.run.first += part.run.count;
+        from.run.count -= part.run.count;
+        return part;
+    };
+    // The depth in the view that the shaders' pixels see, with room for their rounding.
+    const Vec4 depthIn = glm::row(view_->viewProjection * toWorld, 3);
+    constexpr float distantFrom = Shadows::softenedWithin * 1.01f;
+    const auto add = [&](Draw draw) {
+        if (view_->shadowed && draw.features & sunlit) {
+            const Draw far = splitOff(draw, draw.features | distant, [&](const TriangleList::Triangle& triangle) {
+                return std::ranges::all_of(triangle, [&](auto corner) {
+                    return glm::dot(depthIn, Vec4(vertices[corner].position, 1)) >= distantFrom;
+                });
+            });
+            if (far.run.count > 0) helping.draws.push_back(far);
+        }
+        if (draw.run.count > 0) helping.draws.push_back(draw);
+    };
 
     if (rest.surface->fixed) {
         const Vec3 toSun = view_->lighting.toSun() * glm::mat3(toWorld);
-        splitOff(sunlit | movingShadows, [&](const TriangleList::Triangle& triangle) {
+        add(splitOff(rest, rest.features & ~(sunlit | movingShadows), [&](const TriangleList::Triangle& triangle) {
             return std::ranges::all_of(
                 triangle, [&](auto corner) { return glm::dot(Vec3(vertices[corner].normal), toSun) <= 0; });
-        });
+        }));
     }
     if (rest.features & movingShadows) {
         const Mat4 toMap = shadows_.worldToMovingMap() * toWorld;
-        splitOff(movingShadows, [&](const TriangleList::Triangle& triangle) {
+        add(splitOff(rest, rest.features & ~movingShadows, [&](const TriangleList::Triangle& triangle) {
             Bounds inMap;
             for (const auto corner : triangle) inMap.include(Vec3(toMap * Vec4(vertices[corner].position, 1)));
             return !shadows_.shadedCells().touch(inMap);
-        });
+        }));
     }
-    if (rest.run.count > 0) helping.draws.push_back(rest);
+    add(rest);
 }
 
 void SurfacePass::chooseLights() {
@@ -328,8 +345,10 @@ void SurfacePass::rehearse(const Draw& any) {
     const TriangleList::Run sample{any.run.first, 1};
     const auto counted = std::pair(stream_.draws, stream_.trianglesDrawn);
     for (const int lights : std::initializer_list<int>{0, oneLight, manyLights})
-        for (const int sun : std::initializer_list<int>{0, sunlit, sunlit | movingShadows})
-            if ((sun || view_->frugal) && !shaders_.made_[lights | sun]) {
+        for (const int sun : std::initializer_list<int>{0, sunlit, sunlit | movingShadows, sunlit | distant,
+                                                        sunlit | movingShadows | distant})
+            // Only where work is spared are triangles given no sun or no softening.
+            if ((view_->frugal || (sun && !(sun & distant))) && !shaders_.made_[lights | sun]) {
                 draw({any.surface, sample, lights | sun});
                 std::tie(stream_.draws, stream_.trianglesDrawn) = counted;
                 return;

@@ -22,7 +22,7 @@ public:
 
     private:
         friend SurfacePass;
-        std::array<std::unique_ptr<Shader>, 128> made_;
+        std::array<std::unique_ptr<Shader>, 256> made_;
     };
 
     SurfacePass(Textures& textures, TriangleStream& stream, const Shadows& shadows, Shaders& shaders);
@@ -55,7 +55,9 @@ private:
         textured = 16,
         blended = 32,
         lightMapped = 64,
-        allFeatures = 127
+        /// Too far for the edges of shadows to be softened.
+        distant = 128,
+        allFeatures = 255
     };
     static_assert(allFeatures + 1 == std::tuple_size_v<decltype(Shaders::made_)>);
 
