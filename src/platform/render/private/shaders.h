@@ -26,7 +26,11 @@ VARYING vec4 shaded;  // light in shadow, haze depth
 VARYING vec4 sunlit;  // light that the sun adds, depth as the sun sees it
 VARYING vec3 haze;
 #ifdef SUNLIT
+#ifdef IN_NEAR_MAP
+VARYING vec2 inFixed; // place in the near shadow map, which holds all of the triangle
+#else
 VARYING vec4 inFixed; // place in the near shadow map, and in the far one
+#endif
 flat VARYING vec2 middles;
 #endif
 #ifdef MOVING_SHADOWS
@@ -109,7 +113,11 @@ void main() {
     sunlit = vec4((1.0 - finish.z) * (inFullSun - shaded.rgb), inSun.z);
     haze = mix(hazeColour, glowColour, glowToward(view)) * covering;
 #ifdef SUNLIT
+#ifdef IN_NEAR_MAP
+    inFixed = inSun.xy * nearMap.xy + nearMap.zw;
+#else
     inFixed = inSun.xyxy * vec4(nearMap.xy, farMap.xy) + vec4(nearMap.zw, farMap.zw);
+#endif
     middles = mapMiddles;
 #endif
 #ifdef MOVING_SHADOWS
@@ -151,8 +159,12 @@ float sunShare() {
     float softening = clamp(SOFTENED_WITHIN * gl_FragCoord.w - 1.0, 0.0, 1.0);
     vec2 corner = (2.0 * fract(0.5 * gl_FragCoord.xy) - 1.0) * softening;
 #endif
+#ifdef IN_NEAR_MAP
+    vec3 inMap = vec3(inFixed, middles.x);
+#else
     // The near and far maps share a texture, so one look-up serves.
-    vec3 inMap = outermost(inFixed.xy) < 0.99 ? vec3(inFixed.xy, middles.x) : vec3(clamp(inFixed.zw, -0.999, 0.999), middles.y);
+    vec3 inMap = outermost(inFixed.xy) < NEAR_MAP_ENDS ? vec3(inFixed.xy, middles.x) : vec3(clamp(inFixed.zw, -0.999, 0.999), middles.y);
+#endif
     vec2 texel = inMap.xy * vec2(0.5, 0.5 / FIXED_MAPS) + vec2(0.5, inMap.z);
     float share = texture(fixedShadows, vec3(texel + corner * FIXED_TEXEL, sunlit.w));
 #ifdef MOVING_SHADOWS

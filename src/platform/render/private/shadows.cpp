@@ -124,6 +124,9 @@ bool Shadows::prepareFixed(const View& view, const Surfaces& surfaces) {
     }
     if (successor_) due_.push_back({&successor_->map, successor_->stripsDrawn++, stripsPerMap});
     if (!due_.empty()) ++fixedMapsDrawn_;
+    // The successor takes the outdated map's place once its last strip is drawn.
+    const bool nearIsDone = successor_ && successor_->outdated == &near_ && successor_->stripsDrawn == stripsPerMap;
+    worldToNearMap_ = clipSpaceOf((nearIsDone ? successor_->map : near_).placement) * worldToSun_;
     return allStale;
 }
 
@@ -252,8 +255,9 @@ void Shadows::apply(const gl::Program& program, bool shown) const {
 
 std::string Shadows::mapSizes() {
     return format("#define FIXED_MAPS {}.0\n#define FIXED_TEXEL (1.0 / vec2({}, {}))\n#define MOVING_TEXEL (1.0 / vec2({}))\n"
-                  "#define SOFTENED_WITHIN {:.1f}\n",
-                  fixedMapCount, fixedMapSize.x, fixedMapSize.y * fixedMapCount, movingMapSize, softenedWithin);
+                  "#define SOFTENED_WITHIN {:.1f}\n#define NEAR_MAP_ENDS {:.2f}\n",
+                  fixedMapCount, fixedMapSize.x, fixedMapSize.y * fixedMapCount, movingMapSize, softenedWithin,
+                  nearMapEnds);
 }
 
 } // namespace redoubt

@@ -29,6 +29,8 @@ public:
 
     /// Edges are softened, less and less from half this depth of the view on, and not at all beyond it.
     static constexpr float softenedWithin = 28;
+    /// Of the way from the near map's middle to its edge, where surfaces turn to the far map.
+    static constexpr float nearMapEnds = 0.99f;
 
     Shadows();
 
@@ -43,6 +45,8 @@ public:
 
     bool movingShadowMayFallOn(const Surface& surface) const;
     const Mat4& worldToMovingMap() const { return worldToMovingMap_; }
+    /// To -1..1 across the near map as surfaces read it in this frame, once it is drawn.
+    const Mat4& worldToNearMap() const { return worldToNearMap_; }
     /// Where anything was drawn in the moving map.
     const Cells& shadedCells() const { return shadedCells_; }
     /// Counts the frames in which the fixed maps were drawn into; those that surfaces read may have changed in each.
@@ -107,6 +111,7 @@ private:
     Mat4 worldToSun_{1}; ///< To metres across the sun's view, and depth from 0 to 1.
     std::optional<std::pair<std::uint64_t, LayerMask>> drawnFor_;
     Mat4 worldToMovingMap_{1};
+    Mat4 worldToNearMap_{1};
     Cells shadedCells_;
     std::uint64_t fixedMapsDrawn_ = 0;
 };

@@ -45,7 +45,8 @@ struct SurfacePass::Shader {
                                             {textured, "TEXTURED"},
                                             {blended, "BLENDED"},
                                             {lightMapped, "LIGHT_MAPPED"},
-                                            {distant, "DISTANT"}})
+                                            {distant, "DISTANT"},
+                                            {inNearMap, "IN_NEAR_MAP"}})
             if (features & feature) text += format("#define {}\n", name);
         return text + Shadows::mapSizes() + shaders::atmosphere + shaders::surfaceVaryings;
     }
@@ -185,16 +186,32 @@ void SurfacePass::addByShadows(Helping& helping, Draw rest) const {
     // The depth in the view that the shaders' pixels see, with room for their rounding.
     const Vec4 depthIn = glm::row(view_->viewProjection * toWorld, 3);
     constexpr float distantFrom = Shadows::softenedWithin * 1.01f;
+    // A pixel's neighbours in its four may reach a little beyond its triangle, and need the same map.
+    const Mat4 toNearMap = shadows_.worldToNearMap() * toWorld;
+    constexpr float nearMapKept = Shadows::nearMapEnds - 0.04f;
     const auto add = [&](Draw draw) {
-        if (view_->shadowed && draw.features & sunlit) {
-            const Draw far = splitOff(draw, draw.features | distant, [&](const TriangleList::Triangle& triangle) {
-                return std::ranges::all_of(triangle, [&](auto corner) {
-                    return glm::dot(depthIn, Vec4(vertices[corner].position, 1)) >= distantFrom;
-                });
-            });
-            if (far.run.count > 0) helping.draws.push_back(far);
+        if (!view_->shadowed || !(draw.features & sunlit)) {
+            if (draw.run.count > 0) helping.draws.push_back(draw);
+            return;
         }
-        if (draw.run.count > 0) helping.draws.push_back(draw);
+        const auto isDistant = [&](const TriangleList::Triangle& triangle) {
+            return std::ranges::all_of(triangle, [&](auto corner) {
+                return glm::dot(depthIn, Vec4(vertices[corner].position, 1)) >= distantFrom;
+            });
+        };
+        const auto inNearMapOnly = [&](const TriangleList::Triangle& triangle) {
+            // The map is square, so a triangle whose corners lie in it lies wholly in it.
+            return std::ranges::all_of(triangle, [&](auto corner) {
+                const Vec4 inMap = toNearMap * Vec4(vertices[corner].position, 1);
+                return std::max(std::abs(inMap.x), std::abs(inMap.y)) < nearMapKept;
+            });
+        };
+        Draw far = splitOff(draw, draw.features | distant, isDistant);
+        for (Draw* part : {&far, &draw}) {
+            const Draw inNear = splitOff(*part, part->features | inNearMap, inNearMapOnly);
+            for (const Draw& one : {inNear, *part})
+                if (one.run.count > 0) helping.draws.push_back(one);
+        }
     };
 
     if (rest.surface->fixed) {
@@ -344,11 +361,17 @@ void SurfacePass::describeLights(const Shader& shader, const Surface& surface) c
 void SurfacePass::rehearse(const Draw& any) {
     const TriangleList::Run sample{any.run.first, 1};
     const auto counted = std::pair(stream_.draws, stream_.trianglesDrawn);
+    std::vector<int> suns{sunlit, sunlit | movingShadows};
+    // Only where work is spared are triangles given no sun, or told apart by what of the shadows they need.
+    if (view_->frugal) {
+        suns.push_back(0);
+        for (const int sun : std::initializer_list<int>{sunlit, sunlit | movingShadows})
+            for (const int shading : std::initializer_list<int>{distant, inNearMap, distant | inNearMap})
+                suns.push_back(sun | shading);
+    }
     for (const int lights : std::initializer_list<int>{0, oneLight, manyLights})
-        for (const int sun : std::initializer_list<int>{0, sunlit, sunlit | movingShadows, sunlit | distant,
-                                                        sunlit | movingShadows | distant})
-            // Only where work is spared are triangles given no sun or no softening.
-            if ((view_->frugal || (sun && !(sun & distant))) && !shaders_.made_[lights | sun]) {
+        for (const int sun : suns)
+            if (!shaders_.made_[lights | sun]) {
                 draw({any.surface, sample, lights | sun});
                 std::tie(stream_.draws, stream_.trianglesDrawn) = counted;
                 return;

@@ -22,7 +22,7 @@ public:
 
     private:
         friend SurfacePass;
-        std::array<std::unique_ptr<Shader>, 256> made_;
+        std::array<std::unique_ptr<Shader>, 512> made_;
     };
 
     SurfacePass(Textures& textures, TriangleStream& stream, const Shadows& shadows, Shaders& shaders);
@@ -57,7 +57,9 @@ private:
         lightMapped = 64,
         /// Too far for the edges of shadows to be softened.
         distant = 128,
-        allFeatures = 255
+        /// Wholly in the near map of the sun's shadows.
+        inNearMap = 256,
+        allFeatures = 511
     };
     static_assert(allFeatures + 1 == std::tuple_size_v<decltype(Shaders::made_)>);
 
