@@ -254,10 +254,10 @@ void Shadows::apply(const gl::Program& program, bool shown) const {
 }
 
 std::string Shadows::mapSizes() {
-    return format("#define FIXED_MAPS {}.0\n#define FIXED_TEXEL (1.0 / vec2({}, {}))\n#define MOVING_TEXEL (1.0 / vec2({}))\n"
-                  "#define SOFTENED_WITHIN {:.1f}\n#define NEAR_MAP_ENDS {:.2f}\n",
-                  fixedMapCount, fixedMapSize.x, fixedMapSize.y * fixedMapCount, movingMapSize, softenedWithin,
-                  nearMapEnds);
+    return format(
+        "#define FIXED_MAPS {}.0\n#define FIXED_TEXEL (1.0 / vec2({}, {}))\n#define MOVING_TEXEL (1.0 / vec2({}))\n"
+        "#define SOFTENED_WITHIN {:.1f}\n#define NEAR_MAP_ENDS {:.2f}\n",
+        fixedMapCount, fixedMapSize.x, fixedMapSize.y * fixedMapCount, movingMapSize, softenedWithin, nearMapEnds);
 }
 
 } // namespace redoubt
